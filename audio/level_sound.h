@@ -1,0 +1,37 @@
+#pragma once
+// A sound of the level in play. The level loader thread binds its buffer while
+// the main thread may already be asking it to play: the binding is published
+// through an atomic flag (release after the bind, acquire before any use), and
+// until it is set every call is a silent no-op and every read gives 0. The main
+// thread therefore never touches an sf::Sound that the loader is still binding,
+// and the loader never touches one that the main thread uses.
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <atomic>
+
+class LevelSound {
+public:
+    LevelSound() = default;
+    // Copies happen only while no loader runs (when the lists are sized).
+    LevelSound(const LevelSound& other);
+    LevelSound& operator=(const LevelSound& other);
+
+    // Loader thread: bind the buffer, then publish.
+    void bind(const sf::SoundBuffer& buffer);
+    bool ready() const { return bound.load(std::memory_order_acquire); }
+
+    // Main thread: no-ops until the buffer is bound.
+    void play();
+    void pause();
+    void stop();
+    void setVolume(float volume);
+    float getVolume() const;
+    void setLoop(bool loop);
+    void setPlayingOffset(sf::Time offset);
+    sf::Time getPlayingOffset() const;
+    sf::SoundSource::Status getStatus() const;
+
+private:
+    sf::Sound sound;
+    std::atomic<bool> bound{false};
+};

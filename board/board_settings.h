@@ -1,0 +1,31 @@
+#pragma once
+// The shared board settings: one process-wide record that start-up and the level
+// set-up write and the creatures and routes read.
+#include "audio/level_sound.h"
+#include <SFML/Graphics/Texture.hpp>
+#include <vector>
+
+struct BoardSettings {
+    // Creatures, published once at start-up.
+    float creatureScale = 1.0f;          // window width / 2048
+    float creatureOffsetY = 0.0f;        // the variant's board offset, reference pixels
+    float rectScale = 1.0f;              // texture rectangle scale
+    float offscreenX = 0.0f;             // the window width
+    std::vector<std::vector<sf::Texture>> creatureTextures; // per route: normal animations, then 7 endings
+
+    // The level in play, set before its routes are built.
+    int world = 0;
+    float boardWidth = 0.0f;
+    float boardHeight = 0.0f;
+    float boardScale = 1.0f;             // board width / 2048
+    float boardOffsetY = 0.0f;           // reference pixels
+    const std::vector<sf::Texture>* homeTextures = nullptr;  // one per route
+    const std::vector<sf::Texture>* gaugeTextures = nullptr; // one per route
+    sf::Texture grabTexture;             // copy of the world's grab hand sheet
+    std::vector<std::vector<LevelSound>>* soundLists = nullptr; // per route: its layer sounds
+};
+
+// The one record of the process.
+BoardSettings& boardSettings();
+// Drops every texture and pointer; called on the way out while the window still exists.
+void releaseBoardSettings();

@@ -1,0 +1,3 @@
+#include "tools/folder_report.h"
+
+bool writeSounds(const std::string&, FolderReport&) { return true; }
