@@ -1,0 +1,70 @@
+#include "app/load_with_thread.h"
+#include "game/world_tables.h"
+
+#include <iostream>
+
+std::string touchSoundFile(int track, int n)
+{
+    const std::string t = std::to_string(track + 1);
+    return "vo_audio/zentrel_touches/zentrel_vo" + t + "/zentrel_vo" + t + "_touche" + std::to_string(n) + ".ogg";
+}
+
+std::string layerSoundFile(int track, int route, int layer)
+{
+    const std::string t = std::to_string(track + 1);
+    return "vo_audio/zentrel_vo" + t + "_waves/zentrel_vo" + t + "_t" + std::to_string(route + 1) + "_" +
+           std::to_string(layer) + ".ogg";
+}
+
+LoadWithThread::LoadWithThread(std::vector<LevelSound>* touchSounds_, std::vector<sf::SoundBuffer>* touchBuffers_,
+                               std::vector<std::vector<LevelSound>>* layerSounds_,
+                               std::vector<std::vector<sf::SoundBuffer>>* layerBuffers_, int track_)
+    : touchSounds(touchSounds_), touchBuffers(touchBuffers_), layerSounds(layerSounds_),
+      layerBuffers(layerBuffers_), track(track_), status(0), thread(&LoadWithThread::run, this)
+{
+}
+
+LoadWithThread::~LoadWithThread()
+{
+    // The thread must be over before its buffers go: wait first, then empty.
+    thread.wait();
+    for (auto& buffers : *layerBuffers) buffers.clear();
+    layerBuffers->clear();
+    touchBuffers->clear();
+}
+
+void LoadWithThread::run()
+{
+    for (int n = 1; n <= 4; ++n) {
+        if (!(*touchBuffers)[n - 1].loadFromFile(touchSoundFile(track, n))) {
+            status.store(-1, std::memory_order_release);
+            std::cerr << "error loading touch!" << std::endl;
+            return;
+        }
+        (*touchSounds)[n - 1].bind((*touchBuffers)[n - 1]);
+    }
+    auto loadLayer = [this](int route, int layer) {
+        sf::SoundBuffer& buffer = (*layerBuffers)[route][layer - 1];
+        if (!buffer.loadFromFile(layerSoundFile(track, route, layer))) {
+            status.store(-1, std::memory_order_release);
+            std::cerr << "error music!" << std::endl;
+            return false;
+        }
+        (*layerSounds)[route][layer - 1].bind(buffer);
+        return true;
+    };
+    // First layers first: they are what the routes start with.
+    for (int route = 0; route < routeCount; ++route)
+        if (!loadLayer(route, 1)) return;
+    for (int route = 0; route < routeCount; ++route)
+        for (int layer = 2; layer <= layerCount[track][route]; ++layer)
+            if (!loadLayer(route, layer)) return;
+    status.store(1, std::memory_order_release);
+}
+
+void releaseLoader(std::unique_ptr<LoadWithThread>& loader)
+{
+    if (!loader) return;
+    if (loader->status.load(std::memory_order_acquire) != 1) loader->thread.wait();
+    loader.reset();
+}
