@@ -1,5 +1,7 @@
-// Zentrel's entry function: start-up, the frame loop and the exit path.
+// Zentrel's entry function.
+#include "app/application.h"
+
 int main()
 {
-    return 0;
+    return runApplication();
 }

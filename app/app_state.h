@@ -1,0 +1,73 @@
+#pragma once
+// Everything the game owns for the whole run, in the order start-up creates it;
+// destroyed in reverse order when the run ends.
+#include "app/load_with_thread.h"
+#include "audio/level_sound.h"
+#include "game/game.h"
+#include "ui/interface.h"
+
+#include <SFML/Audio.hpp>
+#include <SFML/Graphics.hpp>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+struct App {
+    std::ofstream log;
+    sf::RenderWindow window;
+    sf::Clock clock;
+    sf::Texture loadingTexture;
+    sf::Sprite loadingSprite;
+    sf::Texture buttonTexture;                          // the world's grab hand sheet, per level
+    std::vector<sf::Texture> creatureTextures;          // the world's four home sheets, per level
+    std::vector<sf::Texture> gaugeTextures;             // one gauge sheet per route
+    std::vector<std::vector<sf::Texture>> atlasTextures; // per route: every creature animation
+    std::unique_ptr<Interface> iface;
+    std::unique_ptr<Game> game;
+    float keptBoardScale = 1.0f;
+    float keptBoardOffset = 0.0f;
+    std::vector<std::vector<LevelSound>> layerSounds;
+    std::vector<std::vector<sf::SoundBuffer>> layerBuffers;
+    std::vector<LevelSound> touchSounds;
+    std::vector<sf::SoundBuffer> touchBuffers;
+    std::vector<sf::Sound> menuSounds;
+    std::vector<sf::SoundBuffer> menuBuffers;
+    std::vector<sf::SoundBuffer> droneBuffers;
+    std::unique_ptr<LoadWithThread> loader;
+    float lastTime = 0.0f;
+    float frameTime = 0.0f;
+    bool exitRequested = false;
+    int exitCode = -1;   // set when the game must end at once (a level could not start)
+
+    ~App();
+
+    // Menu sounds: 0 click, 1 menu loop, 2 loud menu loop, 3 error.
+    void click() { menuSounds[0].play(); }
+    void setMenuVolumes();
+    sf::Vector2f mousePosition() const;
+    float width() const { return static_cast<float>(window.getSize().x); }
+    float height() const { return static_cast<float>(window.getSize().y); }
+};
+
+// Start-up: everything before the first frame. Returns -1 when the loop may
+// start, otherwise the exit status to end with.
+int startUp(App& app);
+// The frame loop and the exit path; returns the exit status.
+int runFrames(App& app);
+
+// Events and frame work of the menu screens (main menu, world list, making-of).
+void handleMenuEvent(App& app, const sf::Event& event);
+void menuFrameWork(App& app);
+// Events and frame work of the level screens (normal, explore, results, tutorial).
+void handleLevelEvent(App& app, const sf::Event& event);
+void playFrame(App& app);
+void tutorialFrame(App& app);
+
+// The life of a level. startLevel returns false when the game must end (status 1).
+bool startLevel(App& app);
+void leaveLevelWithResult(App& app);
+void restartLevel(App& app);
+void leaveToWorldList(App& app);
+void pauseLevel(App& app);
+void pollGrabKeys(App& app);
+void drawBoard(App& app);

@@ -1,0 +1,92 @@
+#include "app/application.h"
+#include "app/app_state.h"
+#include "app/frame_time.h"
+#include "board/board_settings.h"
+#include "profile/profile.h"
+
+App::~App()
+{
+    // The loader's thread must be over before the sound lists go, whatever the way out.
+    releaseLoader(loader);
+    releaseBoardSettings();
+}
+
+void App::setMenuVolumes()
+{
+    const float volume = iface->volume;
+    menuSounds[3].setVolume(50.0f * volume);
+    menuSounds[2].setVolume(50.0f * volume);
+    menuSounds[1].setVolume(60.0f * volume);
+    menuSounds[0].setVolume(50.0f * volume);
+}
+
+sf::Vector2f App::mousePosition() const
+{
+    const sf::Vector2i position = sf::Mouse::getPosition(window);
+    return sf::Vector2f(static_cast<float>(position.x), static_cast<float>(position.y));
+}
+
+namespace {
+
+bool onMenuScreen(int screen) { return screen == 0 || screen == 1 || screen == 2; }
+
+void dispatchEvent(App& app, const sf::Event& event)
+{
+    const int screen = app.iface->screen;
+    if (onMenuScreen(screen))
+        handleMenuEvent(app, event);
+    else
+        handleLevelEvent(app, event);
+}
+
+void frameWork(App& app)
+{
+    switch (app.iface->screen) {
+    case 0:
+    case 1:
+    case 2: menuFrameWork(app); break;
+    case 3:
+    case 4:
+    case 5: playFrame(app); break;
+    case 7: tutorialFrame(app); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+int runFrames(App& app)
+{
+    while (app.window.isOpen()) {
+        const float now = app.clock.getElapsedTime().asSeconds();
+        app.frameTime = limitFrameTime(now - app.lastTime);
+        app.lastTime = app.clock.getElapsedTime().asSeconds();
+        if (app.exitRequested) break;
+
+        sf::Event event;
+        while (app.window.pollEvent(event)) {
+            if (event.type == sf::Event::Closed) app.exitRequested = true;
+            dispatchEvent(app, event);
+            if (app.exitCode >= 0) return app.exitCode;
+        }
+        app.window.clear(sf::Color(0, 0, 0, 255));
+        app.window.draw(*app.iface);
+        frameWork(app);
+        if (app.exitCode >= 0) return app.exitCode;
+        app.window.display();
+    }
+
+    saveProfile(*app.iface);
+    app.log << "Exiting !" << std::endl;
+    app.log.close();
+    releaseLoader(app.loader);
+    return 0;
+}
+
+int runApplication()
+{
+    App app;
+    const int status = startUp(app);
+    if (status >= 0) return status;
+    return runFrames(app);
+}

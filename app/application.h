@@ -1,0 +1,3 @@
+#pragma once
+// The whole game: start-up, the frame loop, and the exit status.
+int runApplication();

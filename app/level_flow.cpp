@@ -1,0 +1,97 @@
+// The life of a level: start from the world list, leave with a result,
+// restart from the results panel, back to the world list.
+#include "app/app_state.h"
+#include "audio/sound_banks.h"
+#include "board/set_board.h"
+#include "game/world_tables.h"
+
+#include <algorithm>
+
+namespace {
+enum Screen { WorldSelect = 1, NormalPlay = 3, ExplorePlay = 4, Tutorial = 7 };
+}
+
+bool startLevel(App& app)
+{
+    Interface& iface = *app.iface;
+    Game& game = *app.game;
+    const int track = worldTrack[game.world];
+    game.startRequested = false;
+    iface.loadWorldGraphics(game.world, app.buttonTexture, app.creatureTextures);
+    app.menuSounds[1].stop();
+    if (!game.loadBreakMusic(track)) {
+        app.log << "error loading final music" << std::endl;
+        return false;
+    }
+    if (game.tutorialRequested) {
+        iface.screen = Tutorial;
+        if (!iface.loadTutorial()) return false;
+    } else if (game.exploreMode) {
+        iface.screen = ExplorePlay;
+        game.music.setLoop(true);
+    } else {
+        iface.screen = NormalPlay;
+        game.music.setLoop(false);
+    }
+    iface.showBoard();
+    app.window.setMouseCursorVisible(false);
+
+    prepareSoundSet(app.layerSounds, app.layerBuffers, app.touchSounds, app.touchBuffers, track);
+    app.loader = std::make_unique<LoadWithThread>(&app.touchSounds, &app.touchBuffers, &app.layerSounds,
+                                                  &app.layerBuffers, track);
+    app.loader->thread.launch();
+
+    if (app.keptBoardScale != 1.0f)
+        for (sf::Texture& gauge : app.gaugeTextures) gauge.setSmooth(true);
+    const float W = app.width();
+    setBoard(app.creatureTextures, app.buttonTexture, app.gaugeTextures, app.layerSounds, W, W, app.keptBoardOffset,
+             game.world);
+    game.initRoutes();
+    if (iface.screen == Tutorial) {
+        iface.tutorialStep = 0;
+        for (Route& route : game.routes) route.spawnState = 9;
+    }
+    game.startDrone();
+    return true;
+}
+
+void leaveLevelWithResult(App& app)
+{
+    Interface& iface = *app.iface;
+    Game& game = *app.game;
+    int gauges = 0;
+    for (const Route& route : game.routes) gauges += route.gaugeLevel;
+    float progress = std::min(1.0f, static_cast<float>(gauges) / 36.0f);
+    if (game.score > 0) progress = 1.0f;   // the final stage was reached
+    iface.recordResult(static_cast<int>(game.score), progress, game.totalTime, game.exploreMode, game.world);
+    iface.refreshWorldTexts();
+    iface.updateDots();
+    app.menuSounds[0].play();
+    app.menuSounds[1].play();
+    iface.hideMenu();
+    app.window.setMouseCursorVisible(true);
+    releaseLoader(app.loader);
+    game.clearRoutes();
+}
+
+void restartLevel(App& app)
+{
+    Interface& iface = *app.iface;
+    Game& game = *app.game;
+    app.log << "on recommence" << std::endl;
+    app.window.setMouseCursorVisible(false);
+    game.initRoutes();
+    iface.screen = game.exploreMode ? ExplorePlay : NormalPlay;
+    iface.resultsShown = false;
+    iface.bannerVisible = false;
+}
+
+void leaveToWorldList(App& app)
+{
+    app.menuSounds[0].play();
+    app.menuSounds[1].play();
+    app.iface->hideMenu();
+    app.window.setMouseCursorVisible(true);
+    app.game->clearRoutes();
+    releaseLoader(app.loader);
+}

@@ -1,0 +1,327 @@
+// The menu screens: the main menu's sides, the world lists and the making-of.
+#include "app/app_state.h"
+#include "game/world_tables.h"
+
+namespace {
+
+enum Screen { MainMenu = 0, WorldSelect = 1, MakingOf = 2 };
+
+bool slideRunning(const Interface& iface)
+{
+    return iface.panelOpening || iface.panelClosing || iface.pageForward || iface.pageBack;
+}
+
+bool isLeftClick(const sf::Event& event)
+{
+    return event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left;
+}
+
+bool isRightClick(const sf::Event& event)
+{
+    return event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Right;
+}
+
+void chooseSide(App& app, int side, bool explore)
+{
+    app.iface->hoveredSide = side;
+    app.game->exploreMode = explore;
+    app.iface->openSidePanel();
+}
+
+void mainMenuEvent(App& app, const sf::Event& event)
+{
+    Interface& iface = *app.iface;
+    if (event.type == sf::Event::KeyPressed) {
+        switch (event.key.code) {
+        case sf::Keyboard::Escape: app.exitRequested = true; break;
+        case sf::Keyboard::Down:
+            iface.hoveredSide = 2;
+            iface.openSidePanel();
+            app.click();
+            break;
+        case sf::Keyboard::Left:
+            if (iface.noWorldOpen()) {
+                app.menuSounds[3].play();
+            } else {
+                chooseSide(app, 3, true);
+                app.click();
+            }
+            break;
+        case sf::Keyboard::Right:
+            chooseSide(app, 1, false);
+            app.click();
+            break;
+        default: break;
+        }
+    } else if (isLeftClick(event)) {
+        app.click();
+        const sf::Vector2f mouse = app.mousePosition();
+        const int side = iface.sideAt(mouse.x, mouse.y);
+        if (side == -1) return;
+        if (side == 3) {
+            if (iface.noWorldOpen()) {
+                app.menuSounds[3].play();
+                return;
+            }
+            app.game->exploreMode = true;
+        } else {
+            app.game->exploreMode = false;
+        }
+        iface.hoveredSide = side;
+        iface.openSidePanel();
+    }
+}
+
+// The world list row (track) of a hit-test result.
+int rowOfItem(int item)
+{
+    if (item >= 0 && item <= 3) return worldTrack[item];
+    if (item == 8) return 8;
+    return -1;
+}
+
+void requestStart(App& app, int world, bool tutorial)
+{
+    if (tutorial) app.game->tutorialRequested = true;
+    app.game->world = world;
+    app.click();
+    app.game->startRequested = true;
+}
+
+int numberKeyDigit(sf::Keyboard::Key key)
+{
+    if (key >= sf::Keyboard::Num0 && key <= sf::Keyboard::Num4) return key - sf::Keyboard::Num0;
+    if (key >= sf::Keyboard::Numpad0 && key <= sf::Keyboard::Numpad4) return key - sf::Keyboard::Numpad0;
+    return -1;
+}
+
+void worldListKey(App& app, sf::Keyboard::Key key)
+{
+    Interface& iface = *app.iface;
+    Game& game = *app.game;
+    const bool explore = game.exploreMode;
+    const int digit = numberKeyDigit(key);
+    if (digit >= 1) {
+        requestStart(app, rowWorld[digit - 1], false);
+        return;
+    }
+    if (digit == 0) {
+        if (!explore) requestStart(app, 1, true);
+        else game.startRequested = false;
+        return;
+    }
+    switch (key) {
+    case sf::Keyboard::Up:
+    case sf::Keyboard::Down: {
+        const bool down = key == sf::Keyboard::Down;
+        if (explore) {
+            iface.selectedItem = iface.nextOpenWorld(iface.selectedItem, down);
+            if (iface.selectedItem != -1) iface.placeCreature(rowWorld[iface.selectedItem], true);
+        } else if (down) {
+            iface.selectedItem = iface.selectedItem == 8 ? 0 : std::min(iface.selectedItem + 1, 3);
+            iface.placeCreature(rowWorld[iface.selectedItem], false);
+        } else {
+            // Up with nothing highlighted keeps the list as it is.
+            if (iface.selectedItem == -1) break;
+            if (iface.selectedItem != 8) iface.selectedItem = iface.selectedItem == 0 ? 8 : iface.selectedItem - 1;
+            if (iface.selectedItem == 8) iface.placeCreature(8, false);
+            else iface.placeCreature(rowWorld[iface.selectedItem], false);
+        }
+        game.startRequested = false;
+        break;
+    }
+    case sf::Keyboard::Escape:
+        iface.closeSidePanel();
+        app.click();
+        game.startRequested = false;
+        break;
+    case sf::Keyboard::Left:
+    case sf::Keyboard::Right:
+        if ((key == sf::Keyboard::Left && iface.hoveredSide == 1) ||
+            (key == sf::Keyboard::Right && iface.hoveredSide == 3)) {
+            iface.closeSidePanel();
+            app.click();
+        }
+        game.startRequested = false;
+        break;
+    case sf::Keyboard::Return:
+        game.startRequested = false;
+        if (iface.selectedItem == 8) requestStart(app, 1, true);
+        else if (iface.selectedItem >= 0 && iface.selectedItem <= 3) requestStart(app, rowWorld[iface.selectedItem], false);
+        else app.log << "hovered :" << iface.selectedItem << std::endl;
+        break;
+    default: game.startRequested = false; break;
+    }
+}
+
+void worldListClick(App& app)
+{
+    Interface& iface = *app.iface;
+    Game& game = *app.game;
+    const sf::Vector2f mouse = app.mousePosition();
+    const bool explore = game.exploreMode;
+    const int item = explore ? iface.menuItemAt(mouse.x, mouse.y) : iface.panelItemAt(mouse.x, mouse.y);
+    game.world = item;
+    if ((explore && item == 6) || (!explore && item == 5)) {
+        iface.closeSidePanel();
+        game.world = -1;
+    } else if (item == 8) {
+        game.tutorialRequested = true;
+        game.world = 1;
+    } else if (item == -2) {
+        app.menuSounds[3].play();
+    }
+    app.menuSounds[3].setVolume(50.0f * iface.volume);
+    if (game.world >= 0 && game.world <= 3) {
+        game.startRequested = true;
+        app.click();
+    }
+}
+
+void worldListEvent(App& app, const sf::Event& event)
+{
+    Interface& iface = *app.iface;
+    const bool explore = app.game->exploreMode;
+    if (event.type == sf::Event::MouseMoved) {
+        const sf::Vector2f mouse = app.mousePosition();
+        const int item = explore ? iface.menuItemAt(mouse.x, mouse.y) : iface.panelItemAt(mouse.x, mouse.y);
+        iface.selectedItem = rowOfItem(item);
+        iface.placeCreature(item, explore);
+    } else if (event.type == sf::Event::KeyPressed) {
+        worldListKey(app, event.key.code);
+    } else if (isRightClick(event)) {
+        iface.closeSidePanel();
+        app.click();
+    } else if (isLeftClick(event)) {
+        worldListClick(app);
+    }
+}
+
+void makingOfClick(App& app)
+{
+    Interface& iface = *app.iface;
+    const sf::Vector2f mouse = app.mousePosition();
+    const float W = app.width();
+    const float H = app.height();
+    const float letterbox = (W * 1536.0f / 2048.0f - H) * 0.5f;
+    if (mouse.y < 0.2f * H) {
+        iface.closeSidePanel();
+        app.click();
+    }
+    if (iface.volumeAnimSprite.getGlobalBounds().contains(mouse)) {
+        app.game->toggleMute();
+        app.setMenuVolumes();
+    }
+    const sf::FloatRect resetBox(1309.0f * W / 2048.0f, 504.0f * W / 2048.0f - letterbox, 56.0f * W / 2048.0f,
+                                 34.0f * W / 2048.0f);
+    if (resetBox.contains(mouse)) {
+        iface.resetRecords();
+        app.menuSounds[3].play();
+    }
+    if (mouse.x > 0.85f * W) {
+        iface.turnMakingOfPage(true);
+        app.click();
+    }
+    if (mouse.x < 0.15f * W) {
+        iface.turnMakingOfPage(false);
+        app.click();
+    }
+}
+
+void makingOfEvent(App& app, const sf::Event& event)
+{
+    Interface& iface = *app.iface;
+    if (event.type == sf::Event::KeyPressed) {
+        switch (event.key.code) {
+        case sf::Keyboard::Escape:
+        case sf::Keyboard::Up:
+            iface.closeSidePanel();
+            app.click();
+            break;
+        case sf::Keyboard::Right:
+            iface.turnMakingOfPage(true);
+            app.click();
+            break;
+        case sf::Keyboard::Left:
+            iface.turnMakingOfPage(false);
+            app.click();
+            break;
+        default: break;
+        }
+    } else if (isRightClick(event)) {
+        iface.closeSidePanel();
+        app.click();
+    } else if (isLeftClick(event)) {
+        makingOfClick(app);
+    }
+}
+
+void openWorldList(App& app, int route, int picture, bool second)
+{
+    Interface& iface = *app.iface;
+    iface.screen = WorldSelect;
+    iface.selectedItem = -1;
+    sf::Texture& sheet = app.atlasTextures[route][picture];
+    sheet.setSmooth(true);
+    iface.startCreature(second, &sheet);
+    iface.updateCreature(0.0f);
+    iface.creatureAnimating = true;
+}
+
+} // namespace
+
+void handleMenuEvent(App& app, const sf::Event& event)
+{
+    if (slideRunning(*app.iface)) return;
+    switch (app.iface->screen) {
+    case MainMenu: mainMenuEvent(app, event); break;
+    case WorldSelect: worldListEvent(app, event); break;
+    case MakingOf: makingOfEvent(app, event); break;
+    default: break;
+    }
+}
+
+void menuFrameWork(App& app)
+{
+    Interface& iface = *app.iface;
+    const float dt = app.frameTime;
+    switch (iface.screen) {
+    case MainMenu:
+        iface.creatureAnimating = false;
+        iface.updatePanelSlide(dt);
+        if (iface.panelMoved) {
+            if (iface.hoveredSide == 2) iface.screen = MakingOf;
+            else if (iface.hoveredSide == 3) openWorldList(app, 0, 24, false);
+            else if (iface.hoveredSide == 1) openWorldList(app, 2, 25, true);
+            iface.panelMoved = false;
+        }
+        break;
+    case WorldSelect:
+        if (app.game->startRequested) {
+            if (!startLevel(app)) {
+                app.exitCode = 1;
+                return;
+            }
+        }
+        if (iface.creatureAnimating) iface.updateCreature(dt);
+        iface.updatePanelSlide(dt);
+        if (iface.panelMoved) {
+            iface.screen = MainMenu;
+            iface.clearMakingOf();
+            iface.hoveredSide = 4;
+            iface.panelMoved = false;
+        }
+        break;
+    case MakingOf:
+        iface.updatePageSlide(dt);
+        iface.updatePanelSlide(dt);
+        iface.updateVolumeAnim(dt);
+        if (iface.panelMoved) {
+            iface.screen = MainMenu;
+            iface.hoveredSide = 4;
+            iface.panelMoved = false;
+        }
+        break;
+    default: break;
+    }
+}

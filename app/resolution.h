@@ -1,0 +1,22 @@
+#pragma once
+// The resolution variant: which board pictures fit the window's shape, and the
+// scales every layout uses.
+#include <SFML/Graphics/Texture.hpp>
+#include <vector>
+
+class Interface;
+
+struct ResolutionVariant {
+    const char* name;
+    float referenceWidth;
+    float boardOffset;
+};
+
+// The variant for a window aspect ratio (width / height).
+ResolutionVariant variantForAspect(float aspectRatio);
+// Sets the variant members of the interface and writes the diagnostic line.
+void chooseResolution(Interface& iface);
+// Fills the shared board settings the creatures read; smooths the copied
+// creature pictures when they are drawn at another scale than 1.
+void publishBoardSettings(const std::vector<std::vector<sf::Texture>>& atlas, float width, float verticalOffset,
+                          float rectScale);

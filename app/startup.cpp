@@ -1,0 +1,101 @@
+// Start-up: from process start to the first frame on the main menu.
+#include "app/app_state.h"
+#include "app/resolution.h"
+#include "audio/sound_banks.h"
+#include "board/anim_tables.h"
+#include "input/bindings.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+const char* const loadingPicture = "graphs/Menu/fondsNus/loading.jpg";
+
+bool showLoadingPicture(App& app, float W, float H)
+{
+    // Without the loading picture the game data is not here at all: say so.
+    if (!std::filesystem::exists(loadingPicture) || !app.loadingTexture.loadFromFile(loadingPicture)) {
+        std::cerr << "zentrel: game data not found in the working directory (missing " << loadingPicture << ")"
+                  << std::endl;
+        return false;
+    }
+    app.loadingTexture.setSmooth(true);
+    app.loadingSprite.setTexture(app.loadingTexture);
+    app.loadingSprite.setScale(W / 2048.0f, W / 2048.0f);
+    app.loadingSprite.setPosition(0.0f, -(W * 1536.0f / 2048.0f - H) * 0.5f);
+    app.window.clear(sf::Color(0, 0, 0, 255));
+    app.window.draw(app.loadingSprite);
+    app.window.display();
+    return true;
+}
+
+bool loadBoardPictures(App& app)
+{
+    app.creatureTextures.assign(4, sf::Texture());
+    app.atlasTextures.clear();
+    for (int r = 0; r < 4; ++r) app.atlasTextures.emplace_back(normalCount[r] + specialCount);
+    app.gaugeTextures.assign(4, sf::Texture());
+    for (int r = 0; r < 4; ++r)
+        if (!app.gaugeTextures[r].loadFromFile("graphs/Jauges/J" + std::to_string(r) + ".png")) return false;
+    for (int r = 0; r < 4; ++r)
+        for (int j = 0; j < normalCount[r] + specialCount; ++j)
+            if (!app.atlasTextures[r][j].loadFromFile("graphs/Atlas/" + std::to_string(r) + "_" +
+                                                      std::to_string(j) + ".png"))
+                return false;
+    return true;
+}
+
+} // namespace
+
+int startUp(App& app)
+{
+    app.log.open("log.txt", std::ios::app);
+    app.log << "Zentrel " << static_cast<long long>(std::time(nullptr)) << std::endl;
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    app.window.create(sf::VideoMode::getDesktopMode(), "Zentrel", sf::Style::Fullscreen,
+                      sf::ContextSettings(0, 0, 0, 2, 0));
+    app.window.setMouseCursorVisible(false);
+    app.clock.restart();
+    const float W = app.width();
+    const float H = app.height();
+
+    if (!showLoadingPicture(app, W, H)) return 1;
+
+    if (loadBindings()) {
+        app.log << "using bindings.txt keys" << std::endl;
+    } else {
+        app.log << "bindings.txt not found, using default keys" << std::endl;
+        setDefaultBindings();
+    }
+
+    if (!loadBoardPictures(app)) return 1;
+
+    app.iface = std::make_unique<Interface>(W, H, &app.log);
+    chooseResolution(*app.iface);
+    app.game = std::make_unique<Game>(*app.iface, app.log);
+    if (!app.iface->loadMenuGraphics()) return 1;
+    app.iface->showMenuBackground();
+    app.keptBoardScale = app.iface->boardScale;
+    app.keptBoardOffset = app.iface->boardOffset;
+
+    if (!loadMenuSounds(app.menuSounds, app.menuBuffers)) return 1;
+    if (!loadDrones(app.game->drones, app.droneBuffers)) return 1;
+    app.menuSounds[1].setLoop(true);
+    app.menuSounds[1].play();
+    const float volume = app.iface->volume;
+    app.menuSounds[2].setVolume(50.0f * volume);
+    app.menuSounds[1].setVolume(60.0f * volume);
+    app.menuSounds[0].setVolume(50.0f * volume);
+
+    publishBoardSettings(app.atlasTextures, W, app.iface->boardOffset, 1.0f);
+
+    app.lastTime = app.clock.getElapsedTime().asSeconds();
+    app.iface->screen = 0;
+    app.window.setMouseCursorVisible(true);
+    app.exitRequested = false;
+    return -1;
+}

@@ -1,0 +1,151 @@
+// The level loader: what gets loaded in which order, what stays silent after a
+// failure, and leaving a level while the loader is still at work. The last test
+// is the one the ThreadSanitizer build runs over and over.
+#include "app/load_with_thread.h"
+#include "audio/sound_banks.h"
+#include "game/world_tables.h"
+#include "support/test_support.h"
+
+#include <SFML/Audio/OutputSoundFile.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+void writeOgg(const std::string& path, int samples)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    sf::OutputSoundFile file;
+    ASSERT_TRUE(file.openFromFile(path, 22050, 1));
+    std::vector<sf::Int16> data(samples);
+    for (int i = 0; i < samples; ++i) data[i] = static_cast<sf::Int16>((i % 50) * 200 - 5000);
+    file.write(data.data(), data.size());
+}
+
+void writeTrack(int track, int samples = 2000)
+{
+    for (int n = 1; n <= 4; ++n) writeOgg(touchSoundFile(track, n), samples);
+    for (int r = 0; r < 4; ++r)
+        for (int v = 1; v <= layerCount[track][r]; ++v) writeOgg(layerSoundFile(track, r, v), samples);
+}
+
+struct SoundSet {
+    std::vector<std::vector<LevelSound>> layerSounds;
+    std::vector<std::vector<sf::SoundBuffer>> layerBuffers;
+    std::vector<LevelSound> touchSounds;
+    std::vector<sf::SoundBuffer> touchBuffers;
+
+    std::unique_ptr<LoadWithThread> start(int track)
+    {
+        prepareSoundSet(layerSounds, layerBuffers, touchSounds, touchBuffers, track);
+        auto loader = std::make_unique<LoadWithThread>(&touchSounds, &touchBuffers, &layerSounds, &layerBuffers, track);
+        loader->thread.launch();
+        return loader;
+    }
+};
+
+TEST(Loader, LoadsEveryTouchSoundAndLayerOfTrackTwo)
+{
+    ScratchDir dir;
+    writeTrack(2);
+    SoundSet set;
+    auto loader = set.start(2);
+    loader->thread.wait();
+    EXPECT_EQ(loader->status.load(), 1);
+    for (const LevelSound& touch : set.touchSounds) EXPECT_TRUE(touch.ready());
+    int layers = 0;
+    for (const auto& route : set.layerSounds)
+        for (const LevelSound& layer : route) {
+            EXPECT_TRUE(layer.ready());
+            ++layers;
+        }
+    EXPECT_EQ(layers, 23);
+}
+
+TEST(Loader, MissingLayerStopsTheRestWhichStaysSilent)
+{
+    ScratchDir dir;
+    writeTrack(2);
+    std::filesystem::remove(layerSoundFile(2, 1, 4));
+    SoundSet set;
+    CapturedStream errors(std::cerr);
+    auto loader = set.start(2);
+    loader->thread.wait();
+    EXPECT_EQ(loader->status.load(), -1);
+    EXPECT_EQ(errors.text(), "error music!\n");
+    for (const LevelSound& touch : set.touchSounds) EXPECT_TRUE(touch.ready());
+    // Every route's first layer, all of route 0, route 1 up to layer 3; nothing after.
+    const std::vector<std::vector<bool>> expected = {
+        {true, true, true, true, true, true},
+        {true, true, true, false, false, false, false},
+        {true, false, false, false, false},
+        {true, false, false, false, false},
+    };
+    for (int r = 0; r < 4; ++r)
+        for (size_t v = 0; v < expected[r].size(); ++v)
+            EXPECT_EQ(set.layerSounds[r][v].ready(), expected[r][v]) << "route " << r << " layer " << v + 1;
+    // A sound that never loaded is a silent no-op.
+    LevelSound& silent = set.layerSounds[2][1];
+    silent.play();
+    silent.setVolume(50.0f);
+    EXPECT_EQ(silent.getVolume(), 0.0f);
+    EXPECT_EQ(silent.getStatus(), sf::SoundSource::Stopped);
+}
+
+TEST(Loader, MissingTouchSoundLoadsNothingElse)
+{
+    ScratchDir dir;
+    writeTrack(0);
+    std::filesystem::remove(touchSoundFile(0, 3));
+    SoundSet set;
+    CapturedStream errors(std::cerr);
+    auto loader = set.start(0);
+    loader->thread.wait();
+    EXPECT_EQ(loader->status.load(), -1);
+    EXPECT_EQ(errors.text(), "error loading touch!\n");
+    EXPECT_TRUE(set.touchSounds[1].ready());
+    EXPECT_FALSE(set.touchSounds[2].ready());
+    for (const auto& route : set.layerSounds) EXPECT_FALSE(route[0].ready());
+}
+
+TEST(Loader, ReleaseEmptiesTheBufferListsAndKeepsTheSounds)
+{
+    ScratchDir dir;
+    writeTrack(1);
+    SoundSet set;
+    auto loader = set.start(1);
+    releaseLoader(loader);
+    EXPECT_EQ(loader, nullptr);
+    EXPECT_TRUE(set.layerBuffers.empty());
+    EXPECT_TRUE(set.touchBuffers.empty());
+    EXPECT_EQ(set.touchSounds.size(), 4u);
+    EXPECT_EQ(set.layerSounds.size(), 4u);
+}
+
+// Levels started and left while their sounds are still decoding, with the
+// main thread playing and turning the sounds as the board does meanwhile.
+TEST(Loader, LeavingWhileLoadingIsSafeManyTimes)
+{
+    ScratchDir dir;
+    writeTrack(3, 20000);
+    SoundSet set;
+    for (int round = 0; round < 25; ++round) {
+        auto loader = set.start(3);
+        for (int spin = 0; spin < round * 40; ++spin) {
+            LevelSound& touch = set.touchSounds[spin % 4];
+            touch.setVolume(100.0f);
+            touch.play();
+            auto& route = set.layerSounds[spin % 4];
+            LevelSound& layer = route[spin % route.size()];
+            layer.setVolume(layer.getVolume() + 1.0f);
+            if (spin % 7 == 0) layer.stop();
+            if (spin % 5 == 0) layer.setPlayingOffset(sf::seconds(0.01f));
+        }
+        releaseLoader(loader);
+        ASSERT_EQ(loader, nullptr);
+    }
+}
+
+} // namespace
