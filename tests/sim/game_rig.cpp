@@ -1,0 +1,219 @@
+#include "sim/game_rig.h"
+
+#include "board/anim_tables.h"
+#include "board/board_settings.h"
+#include "game/world_tables.h"
+
+#include <SFML/Audio/OutputSoundFile.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+constexpr float rigWindowWidth = 1600.0f;
+constexpr float rigWindowHeight = 900.0f;
+constexpr unsigned sampleRate = 8000;
+
+std::string breakMusicPath(int track)
+{
+    const std::string n = std::to_string(track + 1);
+    return "vo_audio/zentrel_vo" + n + "_waves/zentrel_vo" + n + "_break_scoring.ogg";
+}
+
+} // namespace
+
+void writeBreakMusic(int track, float seconds)
+{
+    const std::string path = breakMusicPath(track);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::vector<sf::Int16> samples(static_cast<std::size_t>(seconds * sampleRate), 0);
+    sf::OutputSoundFile file;
+    if (!file.openFromFile(path, sampleRate, 1))
+        throw std::runtime_error("cannot write " + path);
+    file.write(samples.data(), samples.size());
+}
+
+bool relativeFrame(const Particle& creature, int& relative)
+{
+    if (creature.caught || creature.finished)
+        return false;
+    if (creature.stage == 2) {
+        if (creature.frame < creature.frameCount - 5)
+            return false;
+        relative = creature.frame - creature.frameCount;
+        return true;
+    }
+    if (creature.stage == 3) {
+        relative = creature.frame;
+        return true;
+    }
+    return false;
+}
+
+Player idlePlayer()
+{
+    return [](const Game&) { return Keys{}; };
+}
+
+Player inTimePlayer()
+{
+    return [](const Game& game) {
+        Keys keys{};
+        for (std::size_t r = 0; r < game.routes.size() && r < keys.size(); ++r) {
+            const Route& route = game.routes[r];
+            for (const Particle& creature : route.particles) {
+                int relative = 0;
+                if (!relativeFrame(creature, relative))
+                    continue;
+                // Only the first creature in reach decides; never hold a closed hand shut.
+                keys[r] = relative == 3 && route.grabState == 0;
+                break;
+            }
+        }
+        return keys;
+    };
+}
+
+Player randomPlayer(unsigned seed, double chance)
+{
+    auto engine = std::make_shared<std::mt19937>(seed);
+    return [engine, chance](const Game&) {
+        std::bernoulli_distribution press(chance);
+        Keys keys{};
+        for (bool& key : keys)
+            key = press(*engine);
+        return keys;
+    };
+}
+
+GameRig::GameRig(int world, bool explore, unsigned seed)
+    : iface(rigWindowWidth, rigWindowHeight, &logStream), game(iface, logStream)
+{
+    srand(seed);
+    const int track = worldTrack[world];
+
+    // What the level start of the shell does, minus the pictures and the loader thread.
+    writeBreakMusic(track);
+    game.world = world;
+    game.exploreMode = explore;
+    if (!game.loadBreakMusic(track))
+        throw std::runtime_error("break music did not open");
+    game.music.setLoop(explore);
+    iface.screen = explore ? explorePlayScreen : normalPlayScreen;
+
+    std::vector<sf::Int16> quiet(sampleRate, 0);
+    silence.loadFromSamples(quiet.data(), quiet.size(), 1, sampleRate);
+
+    layerSounds.assign(4, {});
+    for (int r = 0; r < 4; ++r) {
+        layerSounds[r].resize(layerCount[track][r]);
+        for (LevelSound& sound : layerSounds[r])
+            sound.bind(silence);
+    }
+    droneBuffers.assign(4, silence);
+    game.drones.resize(4);
+    for (int k = 0; k < 4; ++k)
+        game.drones[k].setBuffer(droneBuffers[k]);
+
+    homeTextures.resize(4);
+    gaugeTextures.resize(4);
+    BoardSettings& board = boardSettings();
+    board.creatureScale = rigWindowWidth / 2048.0f;
+    board.creatureOffsetY = 101.0f;
+    board.rectScale = 1.0f;
+    board.offscreenX = rigWindowWidth;
+    board.creatureTextures.assign(4, {});
+    for (int r = 0; r < 4; ++r)
+        board.creatureTextures[r].resize(normalCount[r] + specialCount);
+    board.world = world;
+    board.boardWidth = rigWindowWidth;
+    board.boardHeight = rigWindowWidth;
+    board.boardScale = rigWindowWidth / 2048.0f;
+    board.boardOffsetY = 101.0f;
+    board.homeTextures = &homeTextures;
+    board.gaugeTextures = &gaugeTextures;
+    board.soundLists = &layerSounds;
+
+    game.initRoutes();
+    game.startDrone();
+}
+
+GameRig::~GameRig()
+{
+    game.music.stop();
+    game.clearRoutes();
+    releaseBoardSettings();
+}
+
+bool GameRig::frame(const Keys& keys, float dt)
+{
+    for (Route& route : game.routes)
+        route.missedGrab = false;
+    if (!iface.resultsShown) {
+        for (std::size_t r = 0; r < game.routes.size(); ++r) {
+            if (!keys[r])
+                continue;
+            Route& route = game.routes[r];
+            if (route.grabState == 0)
+                route.grabState = 1;
+            else if (route.grabState == 2)
+                route.grabTimer = 0.0f;
+        }
+    }
+    if (game.paused && !iface.resultsShown)
+        game.resumeSession();
+    if (!iface.resultsShown)
+        game.update(dt);
+    return updateLevelClocks(game, iface, dt);
+}
+
+RunReport GameRig::run(const Player& player, float maxSeconds)
+{
+    RunReport report;
+    const long maxFrames = static_cast<long>(maxSeconds / rigFrameTime);
+    bool finalWasOn = game.finalMusicOn;
+    for (long f = 0; f < maxFrames; ++f) {
+        const Keys keys = player(game);
+        std::array<int, 4> hitsBefore{};
+        for (std::size_t r = 0; r < game.routes.size(); ++r)
+            hitsBefore[r] = game.routes[r].totalHits;
+
+        const bool ended = frame(keys);
+        report.frames = f + 1;
+
+        for (std::size_t r = 0; r < game.routes.size(); ++r) {
+            const Route& route = game.routes[r];
+            if (route.finalPhase)
+                report.finalPhaseCatches += route.totalHits - hitsBefore[r];
+            if (route.started || route.layersPlaying > 0)
+                report.anyLayerStarted = true;
+        }
+        if (!game.droneOn)
+            report.droneAlwaysOn = false;
+        if (report.routeZeroFinalFrame < 0 && game.routes[0].spawnState == 7)
+            report.routeZeroFinalFrame = f;
+        if (!finalWasOn && game.finalMusicOn && report.finalStageFrame < 0)
+            report.finalStageFrame = f;
+        finalWasOn = game.finalMusicOn;
+        bool allStopped = true;
+        for (const Route& route : game.routes)
+            allStopped = allStopped && route.spawnState == 8;
+        if (allStopped && report.spawnStopFrame < 0) {
+            report.spawnStopFrame = f;
+            report.finalTimeAtSpawnStop = game.finalTime;
+        }
+        if (ended) {
+            report.ended = true;
+            report.endFrame = f;
+            report.finalTimeAtEnd = game.finalTime;
+            break;
+        }
+    }
+    report.score = game.score;
+    report.goodHits = game.goodHits;
+    report.errorHits = game.errorHits;
+    report.log = logText();
+    return report;
+}
