@@ -1,21 +1,9 @@
 #include "profile/profile_file.h"
 #include "ui/interface.h"
-#include <iostream>
 
 void Interface::loadProfile()
 {
-    profileStream.open(profileFileName, std::ios::binary);
-    if (!profileStream.is_open()) {
-        // A first start: write the zero tables and read them back like any profile.
-        writeProfile();
-        profileStream.clear();
-        profileStream.open(profileFileName, std::ios::binary);
-        *log << "creating new profile" << std::endl;
-    } else {
-        *log << "loading profile" << std::endl;
-    }
-    if (!readProfileTables(profileStream, worldProgress, worldBestScore, worldBestTime))
-        *log << "error loading profile !" << std::endl;
+    loadProfileTables(profileStream, worldProgress, worldBestScore, worldBestTime, *log);
 }
 
 bool Interface::writeProfile(std::string* failure)
@@ -28,13 +16,5 @@ bool Interface::writeProfile(std::string* failure)
 
 void Interface::saveProfile()
 {
-    profileStream.close();
-    std::string failure;
-    if (writeProfile(&failure)) {
-        std::cerr << "profile saved" << std::endl;
-        return;
-    }
-    // The old profile is still whole on disk; say why this one is not.
-    std::cerr << "profile not saved: " << failure << std::endl;
-    *log << "profile not saved: " << failure << std::endl;
+    saveProfileTables(profileStream, worldProgress, worldBestScore, worldBestTime, *log);
 }

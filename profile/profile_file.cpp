@@ -1,5 +1,6 @@
 #include "profile/profile_file.h"
 #include <cerrno>
+#include <iostream>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -81,4 +82,37 @@ bool writeProfileTables(const std::string& path, const std::vector<float>& progr
     }
     if (!written) std::remove(temporary.c_str());
     return written;
+}
+
+void loadProfileTables(std::ifstream& stream, std::vector<float>& progress, std::vector<float>& bestScore,
+                       std::vector<float>& bestTime, std::ostream& log)
+{
+    stream.open(profileFileName, std::ios::binary);
+    if (!stream.is_open()) {
+        // A first start: write the zero tables and read them back like any profile.
+        std::string ignored;
+        writeProfileTables(profileFileName, progress, bestScore, bestTime, ignored);
+        stream.clear();
+        stream.open(profileFileName, std::ios::binary);
+        log << "creating new profile" << std::endl;
+    } else {
+        log << "loading profile" << std::endl;
+    }
+    if (!readProfileTables(stream, progress, bestScore, bestTime)) log << "error loading profile !" << std::endl;
+}
+
+bool saveProfileTables(std::ifstream& stream, const std::vector<float>& progress,
+                       const std::vector<float>& bestScore, const std::vector<float>& bestTime,
+                       std::ostream& log)
+{
+    stream.close();
+    std::string failure;
+    if (writeProfileTables(profileFileName, progress, bestScore, bestTime, failure)) {
+        std::cerr << "profile saved" << std::endl;
+        return true;
+    }
+    // The old profile is still whole on disk; say why this one is not.
+    std::cerr << "profile not saved: " << failure << std::endl;
+    log << "profile not saved: " << failure << std::endl;
+    return false;
 }

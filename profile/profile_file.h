@@ -1,7 +1,9 @@
 #pragma once
 // "profile.zob": 48 bytes, the three per-track tables of four floats each
 // (progress, best score, best explore time), little-endian IEEE singles.
+#include <fstream>
 #include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,3 +21,14 @@ bool readProfileTables(std::istream& in, std::vector<float>& progress, std::vect
 bool writeProfileTables(const std::string& path, const std::vector<float>& progress,
                         const std::vector<float>& bestScore, const std::vector<float>& bestTime,
                         std::string& failure);
+
+// Start-up: opens the profile on `stream` (left open), creating a zero profile
+// when there is none, and reads the tables; progress goes to the log.
+void loadProfileTables(std::ifstream& stream, std::vector<float>& progress, std::vector<float>& bestScore,
+                       std::vector<float>& bestTime, std::ostream& log);
+
+// Normal exit: closes `stream` and writes the tables. "profile saved" on standard
+// error, or "profile not saved: " and the reason on standard error and the log.
+bool saveProfileTables(std::ifstream& stream, const std::vector<float>& progress,
+                       const std::vector<float>& bestScore, const std::vector<float>& bestTime,
+                       std::ostream& log);
