@@ -96,7 +96,7 @@ TEST(GameLevelRun, SameSeedAndPlayerPlayTheSameLevel)
         bool explore;
         bool random;
     };
-    const Case cases[] = {{1, false, false}, {2, false, true}, {3, true, true}};
+    const Case cases[] = {{1, false, false}, {2, false, true}, {1, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "world " << c.world << (c.explore ? " explore" : " normal"));
         RunReport first, second;

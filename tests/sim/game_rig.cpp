@@ -2,13 +2,18 @@
 
 #include "board/anim_tables.h"
 #include "board/board_settings.h"
+#include "board/set_board.h"
 #include "game/world_tables.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,7 +27,63 @@ std::string breakMusicPath(int track)
     return "vo_audio/zentrel_vo" + n + "_waves/zentrel_vo" + n + "_break_scoring.ogg";
 }
 
+// Starts a private Xvfb and points DISPLAY at it. The child is told to die with
+// this process, so nothing outlives the test run.
+bool startPrivateDisplay()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(1);
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) {
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+        }
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return false;
+    }
+    // Xvfb writes the display number it chose, then a line end.
+    std::string number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty())
+        return false;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return true;
+}
+
 } // namespace
+
+bool ensureDisplay()
+{
+    static const bool ready = [] {
+        const char* display = std::getenv("DISPLAY");
+        return (display && *display) || startPrivateDisplay();
+    }();
+    return ready;
+}
+
+GameRig::DisplayNeeded::DisplayNeeded()
+{
+    if (!ensureDisplay())
+        throw std::runtime_error("the game's textures need an X display: none is set and Xvfb did not start");
+}
 
 void writeBreakMusic(int track, float seconds)
 {
@@ -103,7 +164,8 @@ GameRig::GameRig(int world, bool explore, unsigned seed)
     game.music.setLoop(explore);
     iface.screen = explore ? explorePlayScreen : normalPlayScreen;
 
-    std::vector<sf::Int16> quiet(sampleRate, 0);
+    // As long as a measure, so the glitch effects can seek anywhere in a layer.
+    std::vector<sf::Int16> quiet(static_cast<std::size_t>((trackMeasureLength[track] + 1.0f) * sampleRate), 0);
     silence.loadFromSamples(quiet.data(), quiet.size(), 1, sampleRate);
 
     layerSounds.assign(4, {});
@@ -127,14 +189,7 @@ GameRig::GameRig(int world, bool explore, unsigned seed)
     board.creatureTextures.assign(4, {});
     for (int r = 0; r < 4; ++r)
         board.creatureTextures[r].resize(normalCount[r] + specialCount);
-    board.world = world;
-    board.boardWidth = rigWindowWidth;
-    board.boardHeight = rigWindowWidth;
-    board.boardScale = rigWindowWidth / 2048.0f;
-    board.boardOffsetY = 101.0f;
-    board.homeTextures = &homeTextures;
-    board.gaugeTextures = &gaugeTextures;
-    board.soundLists = &layerSounds;
+    setBoard(homeTextures, grabTexture, gaugeTextures, layerSounds, rigWindowWidth, rigWindowWidth, 101.0f, world);
 
     game.initRoutes();
     game.startDrone();

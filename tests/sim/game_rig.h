@@ -3,6 +3,8 @@
 // with a fixed frame time through the same play-frame work as the real main
 // loop (grab keys, Game::update, level clocks), with a scripted player at the
 // keys. Sounds are real (silent buffers, null audio driver), so volumes read back.
+// The Interface and the board hold textures, and every SFML texture needs a
+// graphics context: without DISPLAY the rig starts its own Xvfb.
 #include "app/level_clocks.h"
 #include "game/game.h"
 #include "support/test_support.h"
@@ -68,9 +70,12 @@ public:
     bool frame(const Keys& keys, float dt = rigFrameTime);
     // Plays until the level ends or maxSeconds of frames have passed.
     RunReport run(const Player& player, float maxSeconds);
-    // Binds a route's layer sounds / the drones so volumes are real.
     std::string logText() const { return logStream.str(); }
 
+    struct DisplayNeeded {
+        DisplayNeeded();
+    };
+    DisplayNeeded display;
     ScratchDir scratch;
     std::ostringstream logStream;
     Interface iface;
@@ -79,8 +84,12 @@ public:
     std::vector<std::vector<LevelSound>> layerSounds;
     std::vector<sf::Texture> homeTextures;
     std::vector<sf::Texture> gaugeTextures;
+    sf::Texture grabTexture;
     Game game;
 };
+
+// Makes sure an X display is there for textures (starting a private Xvfb if need be).
+bool ensureDisplay();
 
 // Writes a short silent Ogg break music where loadBreakMusic looks for it.
 void writeBreakMusic(int track, float seconds = 3.0f);

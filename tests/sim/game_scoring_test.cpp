@@ -110,8 +110,9 @@ TEST(GameSpecialCheck, SpotlightTable)
                 EXPECT_FLOAT_EQ(route.targetVolume, c.states[r] == 6 ? 60.0f : 5.0f);
             }
         }
-        if (std::string(c.name) == "a route with one event stops the check")
+        if (std::string(c.name) == "a route with one event stops the check") {
             EXPECT_EQ(log.find("allbig"), std::string::npos);
+        }
     }
 }
 

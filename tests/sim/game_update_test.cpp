@@ -80,6 +80,7 @@ TEST(GameUpdate, SilentBoardBringsTheDroneBackAndTheNextCatchStopsIt)
 
     // The first catch: drones off, grab hint dimmed, every route asked to start.
     game.routes[2].firstHit = true;
+    game.routes[2].score = 1;  // the catch has raised its route's score
     game.update(0.0f);
     EXPECT_FALSE(game.droneOn);
     EXPECT_EQ(game.drones[3].getStatus(), sf::SoundSource::Stopped);
@@ -89,7 +90,7 @@ TEST(GameUpdate, SilentBoardBringsTheDroneBackAndTheNextCatchStopsIt)
     for (const Route& route : game.routes)
         EXPECT_TRUE(route.startRequest);
 
-    // The routes start their music on their next update; all scores are 0.
+    // The routes start their music on their next update; then every score falls to 0.
     game.update(0.0f);
     ASSERT_TRUE(game.routes[0].started);
     for (Route& route : game.routes) {
