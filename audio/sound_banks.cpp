@@ -1,0 +1,57 @@
+#include "audio/sound_banks.h"
+#include "game/world_tables.h"
+#include <string>
+
+namespace {
+
+bool loadBank(const std::vector<std::string>& files, std::vector<sf::Sound>& sounds,
+              std::vector<sf::SoundBuffer>& buffers)
+{
+    // Sounds first: none may outlive the buffer it plays while the lists change.
+    sounds.clear();
+    buffers.clear();
+    buffers.resize(files.size());
+    sounds.resize(files.size());
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        if (!buffers[k].loadFromFile(files[k])) return false;
+        sounds[k].setBuffer(buffers[k]);
+    }
+    return true;
+}
+
+} // namespace
+
+bool loadMenuSounds(std::vector<sf::Sound>& sounds, std::vector<sf::SoundBuffer>& buffers)
+{
+    return loadBank({"vo_audio/zentrel_menu/zentrel_menu_click1.ogg",
+                     "vo_audio/zentrel_menu/zentrel_menu_loop3.ogg",
+                     "vo_audio/zentrel_menu/zentrel_menu_maxVol_loop2.ogg",
+                     "vo_audio/zentrel_error/zentrel_sound_error6.ogg"},
+                    sounds, buffers);
+}
+
+bool loadDrones(std::vector<sf::Sound>& droneSounds, std::vector<sf::SoundBuffer>& buffers)
+{
+    std::vector<std::string> files;
+    for (int k = 1; k <= 4; ++k)
+        files.push_back("vo_audio/zentrel_drones/zentrel_drone" + std::to_string(k) + ".ogg");
+    return loadBank(files, droneSounds, buffers);
+}
+
+void prepareSoundSet(std::vector<std::vector<LevelSound>>& layerSounds,
+                     std::vector<std::vector<sf::SoundBuffer>>& layerBuffers,
+                     std::vector<LevelSound>& touchSounds, std::vector<sf::SoundBuffer>& touchBuffers, int track)
+{
+    layerSounds.clear();
+    layerBuffers.clear();
+    touchSounds.clear();
+    touchBuffers.clear();
+    touchBuffers.resize(4);
+    touchSounds.resize(4);
+    layerBuffers.resize(4);
+    layerSounds.resize(4);
+    for (int route = 0; route < 4; ++route) {
+        layerBuffers[route].resize(static_cast<std::size_t>(layerCount[track][route]));
+        layerSounds[route].resize(static_cast<std::size_t>(layerCount[track][route]));
+    }
+}

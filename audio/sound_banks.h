@@ -1,0 +1,18 @@
+#pragma once
+// The short sounds of the game: the four menu sounds, the four drones, and the
+// per-level touch and layer lists that the level loader fills later.
+#include "audio/level_sound.h"
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <vector>
+
+// menuSounds[0] click, [1] menu loop, [2] loud menu loop, [3] error.
+// Both loaders leave exactly four elements and stop at the first file that fails.
+bool loadMenuSounds(std::vector<sf::Sound>& sounds, std::vector<sf::SoundBuffer>& buffers);
+bool loadDrones(std::vector<sf::Sound>& droneSounds, std::vector<sf::SoundBuffer>& buffers);
+
+// Empties the level's lists and sizes them for the track: four touch sounds, and
+// per route as many layers as the track gives it. Loads nothing.
+void prepareSoundSet(std::vector<std::vector<LevelSound>>& layerSounds,
+                     std::vector<std::vector<sf::SoundBuffer>>& layerBuffers,
+                     std::vector<LevelSound>& touchSounds, std::vector<sf::SoundBuffer>& touchBuffers, int track);

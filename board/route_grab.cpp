@@ -1,0 +1,95 @@
+// The grab hand: a key press resolves every creature in reach by the frame it
+// is at; the hand then stays closed while the key is held and opens again.
+#include "board/route.h"
+
+#include "board/anim_tables.h"
+#include "board/board_settings.h"
+#include "board/route_tables.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float handTime = 1.0f / 12.0f;
+
+} // namespace
+
+int Route::grabCode(Particle& creature) const
+{
+    if (creature.caught) return -1;
+    int relative;
+    if (creature.stage == 2) {
+        if (creature.frame < creature.frameCount - 5) return -1;
+        // Up to five frames before landing: the ending starts in its lead-in.
+        creature.frame -= creature.frameCount;
+        relative = creature.frame;
+    } else if (creature.stage == 3) {
+        relative = creature.frame;
+    } else {
+        return -1;
+    }
+    const auto& codes = index == 0 ? grabCodeRoute0 : grabCodeOthers;
+    if (relative >= -5 && relative <= 8) return codes[relative + 5];
+    return index == 0 ? grabCodeLateRoute0 : grabCodeLateOthers;
+}
+
+void Route::catchCreature(Particle& creature, int code)
+{
+    creature.caught = true;
+    creature.animation = code;
+    creature.frameCount = frameCount(index, code, true);
+    if (creature.stage < 3) {
+        creature.base = landingBase(index);
+        creature.stage = 3;
+    }
+    if (creature.frameCount < creature.frame) creature.finished = true;
+}
+
+void Route::updateGrab(float dt)
+{
+    if (grabState == 1) {
+        bool caughtAny = false;
+        for (Particle& creature : particles) {
+            int code = grabCode(creature);
+            if (code == -1) continue;
+            catchCreature(creature, code);
+            creature.result = (index == 0 ? grabResultRoute0 : grabResultOthers)[code];
+            caughtAny = true;
+        }
+        if (!caughtAny) missedGrab = true;
+        grabState = 2;
+        grabTimer = 0.0f;
+    } else if (grabState == 2) {
+        // A held key catches late arrivals with the first ending: they count as misses.
+        for (Particle& creature : particles) {
+            if (creature.caught) continue;
+            int code = grabCode(creature);
+            if (code != -1) catchCreature(creature, 0);
+        }
+    }
+
+    const BoardSettings& board = boardSettings();
+    if (grabState == 0) {
+        grabSprite.setTextureRect(sf::IntRect(0, 0, 0, 0));
+    } else {
+        bool closed = grabState != 3;
+        int world = std::clamp(board.world, 0, 3);
+        sf::Vector2i offset = grabHandOffset(index, world, closed);
+        grabSprite.setTexture(board.grabTexture, false);
+        grabSprite.setTextureRect(grabHandRect(index, world, closed));
+        grabSprite.setPosition(board.boardScale * offset.x + grabBase.x, board.boardScale * offset.y + grabBase.y);
+    }
+
+    if (grabState >= 1 && grabState <= 3) {
+        grabTimer += dt;
+        if (grabTimer > handTime) {
+            grabTimer -= handTime;
+            if (grabState == 2) {
+                grabState = 3;
+            } else if (grabState == 3) {
+                grabState = 0;
+                grabTimer = 0.0f;
+            }
+        }
+    }
+}

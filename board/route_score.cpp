@@ -1,0 +1,180 @@
+// Scoring finished creatures, the route score and its gauge.
+#include "board/route.h"
+
+#include "board/anim_tables.h"
+#include "board/board_settings.h"
+#include "board/route_tables.h"
+
+#include <algorithm>
+
+void Route::resolveFinished()
+{
+    for (std::size_t i = 0; i < particles.size();) {
+        if (!particles[i].finished) {
+            ++i;
+            continue;
+        }
+        int result = particles[i].result;
+        particles.erase(particles.begin() + static_cast<std::ptrdiff_t>(i));
+        if (result < 1)
+            scoreMiss(result);
+        else
+            scoreCatch();
+    }
+}
+
+void Route::scoreMiss(int result)
+{
+    if (spawnState == 9) tutorialResult = result - 1;
+    if (exploreMode != 0) {
+        if (gaugeLevel == 0) gaugeEmptyMiss = true;
+        gaugeAnim = -1;
+        return;
+    }
+    ++missStreak;
+    ++measureMisses;
+    bestMissStreak = std::max(bestMissStreak, missStreak);
+    hitStreak = 0;
+    if (finalPhase) {
+        finalMiss = true;
+        return;
+    }
+    startGlitch();
+    if (missStreak > missTolerance) setScore(score - 1);
+}
+
+void Route::scoreCatch()
+{
+    if (spawnState == 9) tutorialResult = 1;
+    if (!started) firstHit = true;
+    if (exploreMode != 0) return;
+    ++totalHits;
+    ++sessionHits;
+    ++hitStreak;
+    ++measureHits;
+    bestHitStreak = std::max(bestHitStreak, hitStreak);
+    missStreak = 0;
+    if (finalPhase)
+        finalHit = true;
+    else
+        setScore(score + 1);
+}
+
+int Route::layersWanted(int level) const
+{
+    bool big = layerCount > 5;
+    static constexpr int small[11] = {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
+    static constexpr int large[11] = {0, 1, 2, 2, 3, 4, 4, 5, 6, 6, 7};
+    int row = level < 0 ? 0 : (level > 10 ? 10 : level);
+    int wanted = big ? large[row] : small[row];
+    return wanted < layerCount ? wanted : layerCount;
+}
+
+void Route::setScore(int n)
+{
+    int old = score;
+    score = std::clamp(n, 0, maxScore);
+    int level = levelOf(n);
+
+    if (gaugeLevel < level) {
+        gaugeAnim = 0;
+        gaugeFast = false;
+    } else if (gaugeLevel > level) {
+        gaugeAnim = -1;
+        gaugeFast = false;
+    } else if (score > old) {
+        // Same level, higher score: the top segment flickers.
+        gaugeFast = true;
+        gaugeAnim = -1;
+    }
+    if (gaugeLevel > 10) gaugeLevel = 10;
+
+    int wanted = layersWanted(level);
+    if (started && layersPlaying < wanted) {
+        ++layersPlaying;
+        if (baseVolume == 25.0f) {
+            // The layers were about to drop: bring them back up instead.
+            baseVolume = 50.0f;
+            slideVolumeTo(50.0f, 2.0f);
+            return;
+        }
+        if (nextLayer != layerCount) {
+            if (currentLayer != -1 && currentLayer != nextLayer)
+                if (LevelSound* layer = sound(currentLayer)) layer->stop();
+            baseVolume = 50.0f;
+            if (LevelSound* layer = sound(nextLayer)) layer->setVolume(50.0f * volumeScale);
+            currentLayer = nextLayer;
+        }
+    }
+    if (started && wanted < layersPlaying) {
+        // Dropped at the next measure; quieter until then.
+        baseVolume = 25.0f;
+        slideVolumeTo(25.0f, 2.0f);
+    }
+}
+
+sf::Vector2f Route::gaugeSegmentBase(int segment) const
+{
+    const BoardSettings& board = boardSettings();
+    const RefPoint& base = gaugeBase[index];
+    const RefPoint& delta = gaugeDelta[index];
+    return {(base.x + delta.x * segment) * board.boardScale,
+            (base.y + delta.y * segment - board.boardOffsetY) * board.boardScale};
+}
+
+void Route::showSegment(int segment, int state)
+{
+    if (segment < 0 || segment >= static_cast<int>(gaugeSprites.size())) return;
+    const BoardSettings& board = boardSettings();
+    // Route 3's sheet has its three segment states in another order.
+    int row = index == 3 ? (state + 1) % 3 : state;
+    sf::Vector2f at = gaugeSegmentBase(segment);
+    sf::Vector2i offset = gaugeOffset(index, segment, row);
+    sf::IntRect rect = gaugeRect(index, segment, row);
+    float rs = board.rectScale;
+    sf::Sprite& sprite = gaugeSprites[segment];
+    sprite.setPosition(static_cast<float>(static_cast<int>(board.boardScale * offset.x + at.x)),
+                       static_cast<float>(static_cast<int>(board.boardScale * offset.y + at.y)));
+    sprite.setTextureRect(sf::IntRect(static_cast<int>(rect.left * rs), static_cast<int>(rect.top * rs),
+                                      static_cast<int>(rect.width * rs), static_cast<int>(rect.height * rs)));
+}
+
+void Route::updateGauge(float dt)
+{
+    float period = gaugeFast ? 1.0f / 12.0f : 1.0f / 6.0f;
+    gaugeTimer += dt;
+    if (!(gaugeTimer > period)) return;
+    gaugeTimer -= period;
+
+    bool waving = spawnState == 7 && exploreMode == 0;
+    if (waving) gaugeFast = false;
+    if (gaugeAnim == 0 && !gaugeFast) gaugeLevel = std::min(gaugeLevel + 1, 10);
+
+    for (int segment = 0; segment <= gaugeLevel - 2; ++segment) showSegment(segment, 2);
+    if (gaugeLevel >= 1) {
+        if (gaugeAnim == -2 || gaugeAnim == -1)
+            showSegment(gaugeLevel - 1, gaugeAnim + 2);
+        else if (gaugeAnim >= 0 && gaugeAnim <= 2)
+            showSegment(gaugeLevel - 1, gaugeAnim);
+    }
+
+    if (gaugeAnim >= 0 && gaugeAnim <= 2) {
+        ++gaugeAnim;
+    } else if (gaugeAnim >= -3 && gaugeAnim <= -1) {
+        --gaugeAnim;
+    } else if (gaugeAnim == -4) {
+        if (gaugeFast) {
+            gaugeAnim = 0; // the flicker fills the same segment again
+        } else {
+            gaugeAnim = 2;
+            // An empty gauge stays empty (explore misses keep asking it to fall).
+            gaugeLevel = std::max(gaugeLevel - 1, 0);
+        }
+    }
+
+    if (waving) {
+        if (gaugeLevel == 10) gaugeRising = false;
+        if (gaugeLevel == 0) gaugeRising = true;
+        if (gaugeAnim == 3) gaugeAnim = gaugeRising ? 0 : -1;
+    }
+}

@@ -1,0 +1,140 @@
+// The beat clock and the spawner: on each beat the route decides, by its spawn
+// state, whether to send a creature and from which animation groups.
+#include "board/route.h"
+
+#include "board/anim_tables.h"
+#include "board/route_tables.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+void Route::emit(int first, int second, int third)
+{
+    particles.emplace_back(index, first, second, third);
+}
+
+void Route::emitWithTricks(int first, int second, int third, int feint, int fade)
+{
+    Particle creature(index, first, second, third);
+    creature.armTricks(feint, fade);
+    particles.push_back(creature);
+}
+
+void Route::spawn(int groupA, int groupB, int groupC, int previousWait, int margin)
+{
+    int a = chooseAnimation(groupA, index, previousWait);
+    int b = chooseAnimation(groupB, index, previousWait);
+    int c = chooseAnimation(groupC, index, previousWait);
+    emit(a, b, c);
+    spawnWait = longestSpacing(a, b, c, index) + margin;
+}
+
+void Route::updateSpawner(float dt)
+{
+    beatTimer += dt;
+    if (!(beatTimer > beatLength())) return;
+    beatTimer -= beatLength();
+    spawnBeat();
+}
+
+void Route::spawnBeat()
+{
+    bool waitOver = beatsSinceSpawn > spawnWait;
+    int extra = extraSpawnWait[difficulty()];
+    int level = std::clamp(gaugeLevel, 0, 10);
+
+    switch (spawnState) {
+    case 0:
+    case 1:
+    case 2:
+        // A short random intro before the first creature.
+        if (std::rand() % 5 == 0) ++spawnState;
+        ++beatsSinceSpawn;
+        return;
+    case 3:
+        spawn(0, 0, 0, 5, 2 + extra);
+        spawnState = exploreMode != 0 ? 10 : 4;
+        beatsSinceSpawn = 1;
+        return;
+    case 4:
+        if (!waitOver) break;
+        if (std::rand() % 15 < spawnChance[difficulty()][level]) {
+            int third = level > 1 ? std::rand() % (level - 1) : level;
+            spawn(level, level, third, beatsSinceSpawn, 2 + extra);
+        }
+        // A failed draw waits a full spawnWait again.
+        beatsSinceSpawn = 1;
+        return;
+    case 5:
+    case 6: {
+        if (!waitOver) break;
+        if (std::rand() % 15 >= spawnChance[difficulty()][level]) break; // retried next beat
+        bool hard = spawnState == 6;
+        if (--specialSpawnsLeft == 0) {
+            spawnState = 4;
+            volumeSliding = true;
+            targetVolume = 50.0f;
+            volumeStep = 1.0f;
+        }
+        int margin = 1 + (spawnState == 6 ? 1 : 0) + extra;
+        if (hard)
+            spawn(9, 8, 7, beatsSinceSpawn, margin);
+        else
+            spawn(0, 0, 0, beatsSinceSpawn, margin);
+        beatsSinceSpawn = 1;
+        return;
+    }
+    case 7:
+        if (!waitOver) break;
+        if (std::rand() % 6 <= 3) {
+            int groupA = std::rand() % 11;
+            int groupB = std::rand() % 5 + 6;
+            int groupC = std::rand() % 7 + 4;
+            spawn(groupA, groupB, groupC, beatsSinceSpawn, 2);
+        }
+        beatsSinceSpawn = 1;
+        return;
+    case 9:
+        if (tutorialRequest) {
+            int a = chooseAnimation(0, index, 5);
+            int b = chooseAnimation(0, index, 5);
+            int c = chooseAnimation(0, index, 5);
+            emit(a, b, c);
+            tutorialRequest = false;
+        }
+        break;
+    case 10: {
+        if (!waitOver) break;
+        int threshold = finalPhase ? 4 : 3;
+        if (std::rand() % 6 < threshold) {
+            bool odd = std::rand() % 2 == 1; // drawn whether feints are allowed or not
+            bool feint = odd && feintLevel != 0;
+            int groupA = std::rand() % 11;
+            int groupB = std::rand() % 5 + 6;
+            int groupC = std::rand() % 7 + 4;
+            int a = chooseAnimation(groupA, index, beatsSinceSpawn);
+            int b = chooseAnimation(groupB, index, beatsSinceSpawn);
+            int c = chooseAnimation(groupC, index, beatsSinceSpawn);
+            if (feintLevel != 0 || fadeStrength != 0) {
+                emitWithTricks(a, b, c, feint ? 1 : 0, fadeStrength);
+                // A feint costs time: the next decision comes five beats later.
+                spawnWait = feint ? 5 : longestSpacing(a, b, c, index) + 2;
+            } else {
+                emit(a, b, c);
+                spawnWait = longestSpacing(a, b, c, index) + 2;
+            }
+        }
+        beatsSinceSpawn = 1;
+        return;
+    }
+    default: // 8 and anything else: the beat is only counted
+        break;
+    }
+    ++beatsSinceSpawn;
+}
+
+void Route::updateCreatures(float dt)
+{
+    resolveFinished();
+    for (Particle& creature : particles) creature.stepFrame(dt);
+}

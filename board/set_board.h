@@ -1,0 +1,11 @@
+#pragma once
+// Level set-up of the shared board settings, before the level's routes are built.
+#include "audio/level_sound.h"
+#include <SFML/Graphics/Texture.hpp>
+#include <vector>
+
+// The texture and sound lists are borrowed (they must outlive the level); the
+// grab texture is copied.
+void setBoard(const std::vector<sf::Texture>& homeTextures, const sf::Texture& grabTexture,
+              const std::vector<sf::Texture>& gaugeTextures, std::vector<std::vector<LevelSound>>& soundLists,
+              float width, float height, float verticalOffset, int world);

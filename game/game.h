@@ -1,0 +1,84 @@
+#pragma once
+// The level being played: the four routes of the board, the level's counters,
+// clocks and score, the world's break music and the drones that play while the
+// board is silent. One Game lives for the whole run; every level start rebuilds
+// only its routes.
+#include "board/route.h"
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <ostream>
+#include <vector>
+
+class Interface;
+
+class Game {
+public:
+    Game(Interface& iface, std::ostream& log);
+    virtual ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // --- level set-up (game_setup.cpp) ---
+    void initRoutes();
+    void clearRoutes();
+
+    // --- one frame of play and the stages (game_update.cpp) ---
+    void update(float dt);
+    void enterFinalStage();
+
+    // --- explore mode: harder every ten seconds of final stage (explore_ramp.cpp) ---
+    void rampExploreDifficulty();
+
+    // --- scoring and the measure evaluation (scoring.cpp) ---
+    void addGoodHit();
+    void specialCheck();
+
+    // --- music, drones, pause and mute (music.cpp) ---
+    bool loadBreakMusic(int track);
+    void startDrone();
+    void stopDrones();
+    void pauseDrone();
+    void resumeDrone();
+    void pauseSession();
+    void resumeSession();
+    void toggleMute();
+    void loopExploreMusic();
+
+    std::vector<sf::Sound> drones;
+    sf::Music music;
+    std::vector<Route> routes;
+    std::vector<int> routeOrder;
+    int world = 0;
+    int currentDrone = 0;
+    int routesAtTop = 0;
+    int silentRoutes = 0;
+    int goodHits = 0;
+    int errorHits = 0;
+    float score = 0.0f;
+    bool exploreMode = false;
+    bool stopRequested = false;
+    bool finalMusicOn = false;
+    bool tutorialRequested = false;
+    bool droneOn = false;
+    bool startRequested = false;
+    bool paused = false;
+    bool finishRequested = false;
+    float totalTime = 0.0f;
+    float finalTime = 0.0f;
+    float exploreTimer = 0.0f;
+    int loopsPlayed = 0;
+    float tickTimer = 0.0f;
+    Interface* iface;
+    std::ostream* log;
+    std::vector<int> checkHits;
+    std::vector<int> checkMisses;
+};
+
+// The random draws of a level start, each a fresh vector of four ints.
+std::vector<int> shuffledRouteOrder();
+std::vector<int> randomExploreLayers();
+std::vector<int> exploreStartLevels(int world);
+
+// Break length in seconds of a world's music.
+float worldLength(int world);

@@ -1,0 +1,101 @@
+#include "game/game.h"
+
+#include "game/world_tables.h"
+#include "ui/interface.h"
+
+#include <cstdlib>
+#include <utility>
+
+Game::Game(Interface& iface, std::ostream& log)
+    : iface(&iface), log(&log), checkHits(4, 0), checkMisses(4, 0)
+{
+}
+
+Game::~Game() = default;
+
+float worldLength(int world)
+{
+    return static_cast<float>(trackLength[worldTrack[world]]);
+}
+
+std::vector<int> shuffledRouteOrder()
+{
+    std::vector<int> order = {0, 1, 2, 3};
+    for (int k = 1; k < 4; ++k)
+        std::swap(order[k], order[rand() % (k + 1)]);
+    return order;
+}
+
+std::vector<int> randomExploreLayers()
+{
+    std::vector<int> layers(4);
+    for (int& layer : layers)
+        layer = rand() % 5 + 1;
+    return layers;
+}
+
+std::vector<int> exploreStartLevels(int world)
+{
+    // Faster tracks start higher so their short explore intro still leaves room to fall.
+    int base = 1;
+    int increments = 0;
+    switch (worldTrack[world]) {
+    case 0: base = 2; increments = 4; break;
+    case 1: increments = 5; break;
+    case 2: increments = 3; break;
+    default: break;
+    }
+    std::vector<int> levels(4, base);
+    for (int k = 0; k < increments; ++k)
+        ++levels[rand() % 4];
+    return levels;
+}
+
+void Game::initRoutes()
+{
+    *log << "init routes !" << std::endl;
+    clearRoutes();
+
+    // Draw order matters: the same seed must give the same level.
+    std::vector<int> order = shuffledRouteOrder();
+    std::vector<int> layers = randomExploreLayers();
+    std::vector<int> levels = exploreStartLevels(world);
+    routeOrder = shuffledRouteOrder();
+
+    for (int i = 0; i < 4; ++i) {
+        Route route(i, iface->volume);
+        route.spawnState = order[i];
+        if (exploreMode) {
+            route.exploreMode = 1;
+            route.droneSound = layers[i];
+            route.gaugeLevel = levels[i];
+        }
+        routes.push_back(route);
+    }
+
+    iface->resetSessionTexts(exploreMode);
+    loopsPlayed = 0;
+}
+
+void Game::clearRoutes()
+{
+    *log << "clearing routes" << std::endl;
+    if (routes.size() == 4) {
+        for (Route& route : routes)
+            route.stopSounds();
+    }
+    routes.clear();
+
+    finalMusicOn = false;
+    stopDrones();
+    tutorialRequested = false;
+    stopRequested = false;
+    totalTime = 0.0f;
+    finalTime = 0.0f;
+    tickTimer = 0.0f;
+    score = 0.0f;
+    routesAtTop = 0;
+    goodHits = 0;
+    errorHits = 0;
+    *log << "done clearing routes" << std::endl;
+}

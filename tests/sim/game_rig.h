@@ -1,0 +1,95 @@
+#pragma once
+// A headless level: a Game with its four routes on any world and mode, stepped
+// with a fixed frame time through the same play-frame work as the real main
+// loop (grab keys, Game::update, level clocks), with a scripted player at the
+// keys. Sounds are real (silent buffers, null audio driver), so volumes read back.
+// The Interface and the board hold textures, and every SFML texture needs a
+// graphics context: without DISPLAY the rig starts its own Xvfb.
+#include "app/level_clocks.h"
+#include "game/game.h"
+#include "support/test_support.h"
+#include "ui/interface.h"
+
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <array>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Which route keys are held this frame.
+using Keys = std::array<bool, 4>;
+// Called once per frame, before the grab keys are polled.
+using Player = std::function<Keys(const Game&)>;
+
+// Never touches a key.
+Player idlePlayer();
+// Presses a route's key when that route's first creature in reach is at
+// relative frame 3: caught in time on every route.
+Player inTimePlayer();
+// Presses each key with the given chance per frame, from its own generator.
+Player randomPlayer(unsigned seed, double chance);
+
+// Relative frame of a creature for the grab hand (stage 2: frame - frameCount,
+// ending: frame), or nothing when it is out of reach.
+bool relativeFrame(const Particle& creature, int& relative);
+
+constexpr float rigFrameTime = 1.0f / 60.0f;
+constexpr int normalPlayScreen = 3;
+constexpr int explorePlayScreen = 4;
+constexpr int resultsScreen = 5;
+
+// What one run shows, frame by frame where the stage changes.
+struct RunReport {
+    bool ended = false;          // the level ended by itself
+    long frames = 0;             // frames played
+    long finalStageFrame = -1;   // frame in which "starting final music!" (or the explore final stage) happened
+    long routeZeroFinalFrame = -1; // first frame with route 0 in spawn state 7
+    long spawnStopFrame = -1;    // first frame with every route in spawn state 8
+    long endFrame = -1;          // frame in which the level clocks ended the level
+    float finalTimeAtSpawnStop = 0.0f;
+    float finalTimeAtEnd = 0.0f;
+    float score = 0.0f;
+    int goodHits = 0;
+    int errorHits = 0;
+    int finalPhaseCatches = 0;   // catches made by routes already in their final phase
+    bool anyLayerStarted = false;
+    bool droneAlwaysOn = true;
+    std::string log;
+};
+
+class GameRig {
+public:
+    GameRig(int world, bool explore, unsigned seed = 1);
+    GameRig(const GameRig&) = delete;
+    GameRig& operator=(const GameRig&) = delete;
+    ~GameRig();
+
+    // One play frame of the main loop. Returns true when the level ended in it.
+    bool frame(const Keys& keys, float dt = rigFrameTime);
+    // Plays until the level ends or maxSeconds of frames have passed.
+    RunReport run(const Player& player, float maxSeconds);
+    std::string logText() const { return logStream.str(); }
+
+    struct DisplayNeeded {
+        DisplayNeeded();
+    };
+    DisplayNeeded display;
+    ScratchDir scratch;
+    std::ostringstream logStream;
+    Interface iface;
+    sf::SoundBuffer silence;
+    std::vector<sf::SoundBuffer> droneBuffers;
+    std::vector<std::vector<LevelSound>> layerSounds;
+    std::vector<sf::Texture> homeTextures;
+    std::vector<sf::Texture> gaugeTextures;
+    sf::Texture grabTexture;
+    Game game;
+};
+
+// Makes sure an X display is there for textures (starting a private Xvfb if need be).
+bool ensureDisplay();
+
+// Writes a short silent Ogg break music where loadBreakMusic looks for it.
+void writeBreakMusic(int track, float seconds = 3.0f);

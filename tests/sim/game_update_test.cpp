@@ -1,0 +1,166 @@
+// The Game's frame update: the silent start, the first catch, the way into the
+// final stage in both modes, and the explore stop.
+#include "sim/game_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+int count(const std::string& text, const std::string& line)
+{
+    int n = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++n;
+    return n;
+}
+
+void putAllAtTop(Game& game)
+{
+    for (Route& route : game.routes)
+        route.score = route.maxScore;
+}
+
+} // namespace
+
+TEST(GameUpdate, FinalStageWaitsForRouteZeroAndStartsOnce)
+{
+    GameRig rig(0, false);
+    Game& game = rig.game;
+    putAllAtTop(game);
+
+    // Another route reaching its final phase first does not start the music.
+    game.routes[2].spawnState = 7;
+    for (int frame = 0; frame < 3; ++frame) {
+        for (Route& route : game.routes)
+            route.stopRequest = false;
+        game.update(0.0f);
+        EXPECT_EQ(game.routesAtTop, 4);
+        for (const Route& route : game.routes)
+            EXPECT_TRUE(route.stopRequest);
+    }
+    EXPECT_FALSE(game.finalMusicOn);
+    EXPECT_EQ(rig.logText().find("starting final music!"), std::string::npos);
+
+    game.routes[0].spawnState = 7;
+    game.update(0.0f);
+    EXPECT_EQ(count(rig.logText(), "starting final music!\n"), 1);
+    EXPECT_NE(rig.logText().find("final stage\nJUST SET TIMER EXPLORE TO 137\nthis should be equal: 137\n"),
+              std::string::npos);
+    EXPECT_TRUE(game.finalMusicOn);
+    EXPECT_TRUE(rig.iface.finalMusicStarted);
+    EXPECT_TRUE(rig.iface.bannerVisible);
+    EXPECT_EQ(game.routesAtTop, -1);
+    EXPECT_FLOAT_EQ(game.exploreTimer, 137.0f);
+    EXPECT_EQ(game.music.getStatus(), sf::SoundSource::Playing);
+    EXPECT_FLOAT_EQ(game.music.getVolume(), 60.0f);
+
+    // From now on no route is counted, and entering again restarts nothing.
+    game.finalTime = 5.0f;
+    game.update(0.0f);
+    EXPECT_EQ(game.routesAtTop, -1);
+    game.enterFinalStage();
+    EXPECT_FLOAT_EQ(game.finalTime, 5.0f);
+    EXPECT_EQ(count(rig.logText(), "starting final music!\n"), 1);
+
+    // The banner goes once the final stage has lasted eight seconds.
+    EXPECT_TRUE(rig.iface.bannerVisible);
+    game.finalTime = 8.01f;
+    game.update(0.0f);
+    EXPECT_FALSE(rig.iface.bannerVisible);
+}
+
+TEST(GameUpdate, SilentBoardBringsTheDroneBackAndTheNextCatchStopsIt)
+{
+    GameRig rig(3, false);
+    Game& game = rig.game;
+    ASSERT_TRUE(game.droneOn);
+    EXPECT_EQ(game.drones[3].getStatus(), sf::SoundSource::Playing);
+
+    // The first catch: drones off, grab hint dimmed, every route asked to start.
+    game.routes[2].firstHit = true;
+    game.routes[2].score = 1;  // the catch has raised its route's score
+    game.update(0.0f);
+    EXPECT_FALSE(game.droneOn);
+    EXPECT_EQ(game.drones[3].getStatus(), sf::SoundSource::Stopped);
+    EXPECT_FALSE(rig.iface.grabHint);
+    EXPECT_EQ(rig.iface.labelSprites[3].getColor(), sf::Color(255, 255, 255, 255));
+    EXPECT_NE(rig.logText().find("first grab !\n"), std::string::npos);
+    for (const Route& route : game.routes)
+        EXPECT_TRUE(route.startRequest);
+
+    // The routes start their music on their next update; then every score falls to 0.
+    game.update(0.0f);
+    ASSERT_TRUE(game.routes[0].started);
+    for (Route& route : game.routes) {
+        route.score = 0;
+        route.currentLayer = 0;
+    }
+    rig.layerSounds[1][0].play();
+    game.update(0.0f);
+    EXPECT_TRUE(game.droneOn);
+    EXPECT_EQ(game.drones[3].getStatus(), sf::SoundSource::Playing);
+    for (const Route& route : game.routes) {
+        EXPECT_FALSE(route.started);
+        EXPECT_EQ(route.currentLayer, -1);
+        EXPECT_EQ(route.nextLayer, -1);
+    }
+    EXPECT_EQ(rig.layerSounds[1][0].getStatus(), sf::SoundSource::Stopped);
+
+    game.routes[0].firstHit = true;
+    game.update(0.0f);
+    EXPECT_FALSE(game.droneOn);
+    EXPECT_EQ(game.drones[3].getStatus(), sf::SoundSource::Stopped);
+}
+
+TEST(GameUpdate, ExploreFinalStageStartsAtOnce)
+{
+    GameRig rig(1, true);
+    Game& game = rig.game;
+    putAllAtTop(game);
+    game.update(0.0f);
+    for (const Route& route : game.routes)
+        EXPECT_TRUE(route.finalPhase);
+    EXPECT_TRUE(game.finalMusicOn);
+    EXPECT_EQ(game.routesAtTop, -1);
+    EXPECT_FLOAT_EQ(game.exploreTimer, 112.0f);
+    EXPECT_EQ(rig.logText().find("starting final music!"), std::string::npos);
+}
+
+TEST(GameUpdate, ExploreClockTicksAtMostOncePerFrame)
+{
+    GameRig rig(0, true);
+    rig.game.update(0.25f);
+    EXPECT_NEAR(rig.game.tickTimer, 0.15f, 1e-6f);
+    EXPECT_FLOAT_EQ(rig.game.totalTime, 0.25f);
+}
+
+TEST(GameUpdate, MissOnAnEmptyGaugeStopsTheExploreRun)
+{
+    GameRig rig(2, true);
+    Game& game = rig.game;
+    game.music.play();
+    rig.layerSounds[0][1].play();
+    game.routes[3].gaugeEmptyMiss = true;
+    game.update(0.0f);
+    EXPECT_TRUE(game.stopRequested);
+    EXPECT_TRUE(game.routes[3].gaugeEmptyMiss);
+    EXPECT_EQ(game.music.getStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(rig.layerSounds[0][1].getStatus(), sf::SoundSource::Stopped);
+
+    // The clocks show the result and clear the request.
+    EXPECT_TRUE(updateLevelClocks(game, rig.iface, rigFrameTime));
+    EXPECT_EQ(rig.iface.screen, resultsScreen);
+    EXPECT_FALSE(game.stopRequested);
+}
+
+TEST(GameUpdate, FinishRequestSendsEveryRouteToItsFinalPhase)
+{
+    GameRig rig(3, false);
+    rig.game.finishRequested = true;
+    rig.game.update(0.0f);
+    EXPECT_FALSE(rig.game.finishRequested);
+    for (const Route& route : rig.game.routes)
+        EXPECT_TRUE(route.stopRequest);
+}

@@ -1,0 +1,183 @@
+#pragma once
+// The Interface owns every menu and HUD picture, the font and texts, the layout
+// numbers of the window, the screen number and the player's per-world records.
+// Members are public: the main loop and the Game read and write them directly.
+#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderStates.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Slide curve: falls from about 1 at t = 0 to exactly 0 at t = 1.
+float ease(float t);
+
+class Interface : public sf::Drawable {
+public:
+    Interface(float width, float height, std::ostream* log);
+    ~Interface() override;
+    Interface(const Interface&) = delete;
+    Interface& operator=(const Interface&) = delete;
+
+    // --- loading (interface_loading.cpp) ---
+    bool loadMenuGraphics();
+    bool loadWorldGraphics(int world, sf::Texture& buttonTexture, std::vector<sf::Texture>& creatureTextures);
+
+    // --- background and hit tests (interface_layout.cpp) ---
+    void showMenuBackground();
+    void showBoard();
+    void hideMenu();
+    int sideAt(float x, float y) const;
+    int buttonAt(float x, float y) const;
+    int menuItemAt(float x, float y) const;
+    int panelItemAt(float x, float y) const;
+    int nextOpenWorld(int from, bool forward) const;
+    bool noWorldOpen() const;
+    void resetRecords();
+
+    // --- slides and animations (interface_slides.cpp, interface_creature.cpp) ---
+    void closeSidePanel();
+    void updatePanelSlide(float dt);
+    void toggleResults();
+    void updateResultsSlide(float dt);
+    void startHudRise();
+    void updateHudRise(float dt);
+    void updatePageSlide(float dt);
+    void clearMakingOf();
+    void startVolumeAnim();
+    void updateVolumeAnim(float dt);
+    void placeVolumeFrame(int frame);
+    void startCreature(bool second, const sf::Texture* sheet);
+    void placeCreature(int item, bool rightColumn);
+    void updateCreature(float dt);
+    void updateDots();
+    void updateTutorialFlash(float dt);
+
+    // --- texts and records (interface_texts.cpp) ---
+    void resetSessionTexts(bool exploreMode);
+    void setHudScore(int score);
+    void setHudTime(float seconds);
+    void setHudSubText(int value);
+    void recordResult(int score, float progress, float time, bool exploreMode, int world);
+    void refreshWorldTexts();
+
+    // --- making-of and tutorial (interface_making_of.cpp) ---
+    bool loadMakingOfSlide(unsigned k);
+    void turnMakingOfPage(bool forward);
+    void setSidePanelPicture();
+    void openSidePanel();
+    bool loadTutorial();
+
+    // --- profile (profile/interface_profile.cpp) ---
+    void loadProfile();
+    bool writeProfile(std::string* failure = nullptr);
+    void saveProfile();
+
+    float volume = 1.0f;
+    bool newRecord = false;
+    bool levelComplete = false;
+    bool worldCompleted = false;
+    bool bannerVisible = false;
+    std::int32_t volumeAnimFrame = 0;
+    std::int32_t selectedItem = -1;
+    sf::Texture centreTexture;
+    sf::Texture pauseTexture;
+    sf::Texture boardTexture;
+    sf::Texture dotsTexture;
+    sf::Texture scoreTexture;
+    sf::Texture bannerTexture;
+    sf::Texture volumeAnimTexture;
+    std::vector<sf::Texture> sideTextures;
+    std::vector<sf::Texture> tutorialTextures;
+    std::vector<sf::Texture> labelTextures;
+    std::vector<sf::Texture> makingOfTextures;
+    std::vector<bool> makingOfLoaded;
+    sf::Sprite backgroundSprite;
+    sf::Sprite pauseSprite;
+    sf::Sprite sidePanelSprite;
+    sf::Sprite creatureSprite;
+    sf::Sprite scoreSprite;
+    sf::Sprite pageSprite;
+    sf::Sprite nextPageSprite;
+    sf::Sprite bannerSprite;
+    sf::Sprite volumeAnimSprite;
+    const sf::Texture* creatureTexture = nullptr;
+    std::vector<sf::Sprite> labelSprites;
+    std::vector<sf::Sprite> tutorialSprites;
+    std::vector<sf::Sprite> dotsSprites;
+    sf::Font font;
+    sf::Text hudText;
+    sf::Text resultText;
+    sf::Text hudSubText;
+    std::vector<std::unique_ptr<sf::Text>> worldScoreTexts;
+    std::vector<std::unique_ptr<sf::Text>> worldTimeTexts;
+    float windowWidth = 0.0f;
+    float windowHeight = 0.0f;
+    float referenceWidth = 2048.0f;
+    float boardScale = 1.0f;
+    float uiScale = 1.0f;
+    float boardOffset = 0.0f;
+    std::int32_t creatureBaseX = 0;
+    std::int32_t creatureBaseY = 0;
+    std::int32_t creatureFrame = 0;
+    std::int32_t creatureAnimSet = 0;
+    std::int32_t creatureAnimKind = 0;
+    std::int32_t creatureFrameCount = 0;
+    float animTimer = 0.0f;
+    float frameRectScale = 1.0f;
+    float pauseDrop = 0.0f;
+    float aspectRatio = 0.0f;
+    std::string variantName;
+    std::int32_t hoveredSide = 4;
+    std::int32_t screen = 0;
+    std::int32_t tutorialStep = 0;
+    std::int32_t makingOfPage = 0;
+    std::int32_t tutorialFlash = 0;
+    bool panelOpening = false;
+    bool panelClosing = false;
+    bool panelMoved = false;
+    bool pageForward = false;
+    bool pageBack = false;
+    bool hudRising = false;
+    bool volumeAnimForward = false;
+    bool resultsOpening = false;
+    bool resultsClosing = false;
+    bool resultsMoved = false;
+    bool creatureAnimating = false;
+    bool resultsShown = false;
+    float slideProgress = 0.0f;
+    float hudRiseProgress = 0.0f;
+    float flashTimer = 0.0f;
+    float slideX = 0.0f;
+    float slideY = 0.0f;
+    float panelTargetX = 0.0f;
+    float panelTargetY = 0.0f;
+    float pageTravel = 0.0f;
+    float pageOffset = 0.0f;
+    float hudRise = 0.0f;
+    float hudBaseY = 0.0f;
+    std::vector<float> worldProgress;
+    std::vector<float> worldBestScore;
+    std::vector<float> worldBestTime;
+    bool grabHint = true;
+    bool finalMusicStarted = false;
+    std::ostream* log = nullptr;
+    // The profile file as read at start-up; closed before the save.
+    std::ifstream profileStream;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    // Labels keep their picture centre at the reference x, scaled by the window width.
+    void placeLabel(int label, float dx, float dy);
+    void placePanelContents();
+    float letterbox() const;
+};

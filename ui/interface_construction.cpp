@@ -1,0 +1,29 @@
+#include "ui/interface.h"
+
+Interface::Interface(float width, float height, std::ostream* logStream)
+    : sideTextures(4),
+      labelTextures(17),
+      makingOfTextures(19),
+      makingOfLoaded(19, false),
+      labelSprites(17),
+      dotsSprites(4),
+      windowWidth(width),
+      windowHeight(height),
+      aspectRatio(width / height),
+      worldProgress(4, 0.0f),
+      worldBestScore(4, 0.0f),
+      worldBestTime(4, 0.0f),
+      log(logStream)
+{
+    for (int i = 0; i < 4; ++i) {
+        worldScoreTexts.push_back(std::make_unique<sf::Text>());
+        worldTimeTexts.push_back(std::make_unique<sf::Text>());
+    }
+    loadProfile();
+    creatureAnimating = false;
+    volume = 1.0f;
+    frameRectScale = 1.0f;
+    volumeAnimFrame = 0;
+}
+
+Interface::~Interface() = default;

@@ -1,0 +1,84 @@
+#include "ui/interface.h"
+#include "board/anim_tables.h"
+#include "game/world_tables.h"
+#include "ui/label_anchors.h"
+
+namespace {
+
+sf::IntRect scaledRect(const sf::IntRect& rect, float scale)
+{
+    return sf::IntRect(static_cast<int>(scale * static_cast<float>(rect.left)),
+                       static_cast<int>(scale * static_cast<float>(rect.top)),
+                       static_cast<int>(scale * static_cast<float>(rect.width)),
+                       static_cast<int>(scale * static_cast<float>(rect.height)));
+}
+
+} // namespace
+
+void Interface::placeVolumeFrame(int frame)
+{
+    const sf::Vector2i offset = interfaceFrameOffset(frame);
+    const float s = uiScale;
+    // The icon's reference point lies on the making-of slide, which follows the window width.
+    const float L = letterbox();
+    volumeAnimSprite.setPosition(
+        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.x) + 1267.0f * windowWidth / 2048.0f)),
+        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.y) + 945.0f * windowWidth / 2048.0f - L)));
+    volumeAnimSprite.setTexture(volumeAnimTexture);
+    volumeAnimSprite.setTextureRect(scaledRect(interfaceFrameRect(frame), frameRectScale));
+}
+
+void Interface::startCreature(bool second, const sf::Texture* sheet)
+{
+    creatureAnimSet = second ? 2 : 0;
+    creatureAnimKind = second ? 25 : 24;
+    creatureFrameCount = 19;
+    creatureTexture = sheet;
+    frameRectScale = 1.0f;
+    animTimer = 0.0f;
+    creatureFrame = 1;
+    creatureBaseX = 385;
+    creatureBaseY = static_cast<std::int32_t>(2.0f * windowHeight);
+    // Just over one frame period: the creature shows its second frame at once.
+    updateCreature(0.08433333f);
+}
+
+void Interface::updateCreature(float dt)
+{
+    animTimer += dt;
+    if (animTimer <= 1.0f / 12.0f) return;
+    animTimer -= 1.0f / 12.0f;
+    creatureFrame += 1;
+    if (creatureFrame >= creatureFrameCount) creatureFrame = 0;
+    const sf::Vector2i offset = frameOffset(creatureAnimSet, creatureAnimKind, creatureFrame, false);
+    const sf::IntRect rect = frameRect(creatureAnimSet, creatureAnimKind, creatureFrame, false);
+    const float s = uiScale;
+    creatureSprite.setPosition(
+        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.x) + static_cast<float>(creatureBaseX))),
+        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.y) + static_cast<float>(creatureBaseY))));
+    if (creatureTexture) creatureSprite.setTexture(*creatureTexture);
+    creatureSprite.setTextureRect(scaledRect(rect, frameRectScale));
+}
+
+void Interface::placeCreature(int item, bool rightColumn)
+{
+    const float s = uiScale;
+    // Hidden below the window unless the item has a place.
+    creatureBaseX = 0;
+    creatureBaseY = static_cast<std::int32_t>(2.0f * windowHeight);
+    if (item >= 0 && item <= 3) item = worldTrack[item];
+    if (!rightColumn) {
+        if (item >= 0 && item <= 4) {
+            creatureBaseX = static_cast<std::int32_t>(creatureLeftRows[item].x * s + 179.0f * s + slideX);
+            creatureBaseY = static_cast<std::int32_t>(creatureLeftRows[item].y * s + 171.0f * s);
+        } else if (item == 8) {
+            creatureBaseX = static_cast<std::int32_t>(creatureTutorialRow.x * s + 179.0f * s + slideX);
+            creatureBaseY = static_cast<std::int32_t>(creatureTutorialRow.y * s + 171.0f * s);
+        }
+    } else if (item >= 0 && item <= 4) {
+        const float labelWidth = static_cast<float>(labelTextures[5].getSize().x);
+        creatureBaseX = static_cast<std::int32_t>(creatureRightRows[item].x * s + slideX + windowWidth
+                                                  - (labelWidth + 179.0f) * s);
+        creatureBaseY = static_cast<std::int32_t>(creatureRightRows[item].y * s + 156.0f * windowHeight / 1536.0f);
+    }
+}

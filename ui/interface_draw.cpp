@@ -1,0 +1,60 @@
+#include "ui/interface.h"
+#include <algorithm>
+
+void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
+{
+    const sf::RenderStates& plain = sf::RenderStates::Default;
+    sf::RenderStates multiply = states;
+    multiply.blendMode = sf::BlendMultiply;
+    const int S = screen;
+
+    // The side panel lies behind the menu background, which slides away from it.
+    if (S == 0 || S == 1) target.draw(sidePanelSprite, states);
+    if (S == 2) {
+        if (panelOpening || panelClosing) {
+            target.draw(sidePanelSprite, states);
+        } else {
+            if (pageForward || pageBack) target.draw(nextPageSprite, plain);
+            target.draw(pageSprite, plain);
+            if (makingOfPage == 0 && !pageForward) target.draw(volumeAnimSprite, plain);
+        }
+    }
+    target.draw(backgroundSprite, states);
+    if (bannerVisible) target.draw(bannerSprite, plain);
+
+    // Labels 1 to 3 darken what lies under them.
+    if (S == 0 || panelClosing) {
+        target.draw(labelSprites[0], states);
+        for (int i = 1; i <= 3; ++i) target.draw(labelSprites[i], multiply);
+    }
+
+    if (S == 4 || (S == 3 && finalMusicStarted)) {
+        target.draw(scoreSprite, states);
+        target.draw(hudText, states);
+        if (S == 3) target.draw(hudSubText, states);
+    }
+
+    if (S == 1 || S == 2 || panelOpening) {
+        if (hoveredSide == 1) {
+            target.draw(labelSprites[4], multiply);
+            for (const sf::Sprite& dots : dotsSprites) target.draw(dots, states);
+            for (const auto& text : worldScoreTexts) target.draw(*text, states);
+        } else if (hoveredSide == 3) {
+            target.draw(labelSprites[5], multiply);
+            for (const auto& text : worldTimeTexts) target.draw(*text, states);
+        }
+    }
+
+    if (S == 1) {
+        if (creatureAnimating) target.draw(creatureSprite, states);
+        return;
+    }
+
+    if (S == 7 && tutorialSprites.size() >= 7) {
+        if (tutorialFlash > 0 && tutorialFlash <= 2) target.draw(tutorialSprites[tutorialFlash + 4], states);
+        if (tutorialStep >= 0) {
+            const int last = std::min(tutorialStep, 4);
+            for (int j = 0; j <= last; ++j) target.draw(tutorialSprites[j], states);
+        }
+    }
+}

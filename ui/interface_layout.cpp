@@ -1,0 +1,68 @@
+#include "ui/interface.h"
+#include "ui/label_anchors.h"
+#include "ui/menu_hit_tests.h"
+#include <cmath>
+
+float ease(float t)
+{
+    if (t == 1.0f) return 0.0f;
+    return 1.0f / (std::exp(7.0f * (2.0f * t - 1.0f)) + 1.0f);
+}
+
+float Interface::letterbox() const
+{
+    return (windowWidth * 1536.0f / 2048.0f - windowHeight) / 2.0f;
+}
+
+void Interface::placeLabel(int label, float dx, float dy)
+{
+    sf::Sprite& sprite = labelSprites[label];
+    const float textureWidth = static_cast<float>(labelTextures[label].getSize().x);
+    sprite.setPosition(
+        (textureWidth * 0.5f + labelAnchors[label].x) * windowWidth / 2048.0f + dx - sprite.getGlobalBounds().width / 2.0f,
+        labelAnchors[label].y * windowHeight / 1536.0f + dy);
+}
+
+void Interface::showMenuBackground()
+{
+    backgroundSprite.setTexture(centreTexture, true);
+    backgroundSprite.setScale(windowWidth / 2048.0f, windowHeight / 1536.0f);
+}
+
+void Interface::showBoard()
+{
+    backgroundSprite.setPosition(0.0f, 0.0f);
+    backgroundSprite.setScale(boardScale, boardScale);
+    backgroundSprite.setTexture(boardTexture, true);
+}
+
+void Interface::hideMenu()
+{
+    showMenuBackground();
+    backgroundSprite.setPosition(-windowWidth, 0.0f);
+    resultsShown = false;
+    bannerVisible = false;
+    screen = 1;
+    selectedItem = -1;
+}
+
+int Interface::sideAt(float x, float y) const { return sideOfWindow(x, y, windowHeight, aspectRatio); }
+
+int Interface::buttonAt(float x, float y) const { return panelButtonAt(x, y, windowWidth, windowHeight); }
+
+int Interface::menuItemAt(float x, float y) const
+{
+    return exploreListItemAt(x, y, windowWidth, windowHeight, worldProgress);
+}
+
+int Interface::panelItemAt(float x, float y) const { return normalListItemAt(x, y, windowWidth, windowHeight); }
+
+int Interface::nextOpenWorld(int from, bool forward) const { return nextCompletedRow(worldProgress, from, forward); }
+
+bool Interface::noWorldOpen() const { return noRowCompleted(worldProgress); }
+
+void Interface::resetRecords()
+{
+    for (std::vector<float>* table : {&worldProgress, &worldBestScore, &worldBestTime})
+        for (float& value : *table) value = 0.0f;
+}

@@ -1,0 +1,117 @@
+#include "ui/interface.h"
+
+namespace {
+
+void styleText(sf::Text& text, const sf::Font& font, unsigned size, const char* string, sf::Color colour)
+{
+    text.setFont(font);
+    text.setCharacterSize(size);
+    text.setString(string);
+    text.setFillColor(colour);
+}
+
+} // namespace
+
+bool Interface::loadMenuGraphics()
+{
+    const float W = windowWidth;
+    const float H = windowHeight;
+    const std::string menu = "graphs/Menu/fondsNus/";
+    if (!centreTexture.loadFromFile(menu + "centre.jpg")) return false;
+    if (!pauseTexture.loadFromFile(menu + "pause.png")) return false;
+    if (!scoreTexture.loadFromFile(menu + "score.png")) return false;
+    // Only the right and left panels have a picture of their own.
+    for (int i : {1, 3})
+        if (!sideTextures[i].loadFromFile(menu + "side" + std::to_string(i) + ".jpg")) return false;
+    for (int i = 0; i < 17; ++i)
+        if (!labelTextures[i].loadFromFile("graphs/Menu/texts/" + std::to_string(i) + ".png")) return false;
+    if (!dotsTexture.loadFromFile("graphs/Menu/texts/dots.png")) return false;
+    if (!bannerTexture.loadFromFile("graphs/Tuto/tut7.png")) return false;
+    if (!font.loadFromFile("graphs/SATELLITE.OTF")) return false;
+
+    bannerTexture.setSmooth(true);
+    bannerSprite.setTexture(bannerTexture, true);
+    bannerSprite.setScale(uiScale, uiScale);
+    bannerSprite.setPosition(W / 2.0f - bannerSprite.getGlobalBounds().width / 2.0f, 0.0f);
+
+    *log << "done loading images" << std::endl;
+
+    styleText(hudText, font, 80, "Congrats!", sf::Color(242, 242, 242, 255));
+    styleText(resultText, font, 80, "0", sf::Color(0, 0, 0, 255));
+    styleText(hudSubText, font, 40, "0", sf::Color(153, 153, 153, 255));
+    for (int i = 0; i < 4; ++i) {
+        styleText(*worldTimeTexts[i], font, 70, "Locked", sf::Color::Black);
+        styleText(*worldScoreTexts[i], font, 70, "0 %", sf::Color::Black);
+        for (sf::Text* text : {worldTimeTexts[i].get(), worldScoreTexts[i].get()}) {
+            text->setScale(uiScale, uiScale);
+            text->setPosition(-W, 0.0f);
+        }
+    }
+    for (sf::Sprite& dots : dotsSprites) {
+        dots.setTexture(dotsTexture, true);
+        dots.setPosition(-W, 0.0f);
+        dots.setScale(uiScale, uiScale);
+    }
+
+    // Pictures drawn at another size than their own look better smoothed;
+    // the dots stay crisp.
+    if (W * (1.0f / 2048.0f) != 1.0f) {
+        centreTexture.setSmooth(true);
+        pauseTexture.setSmooth(true);
+        boardTexture.setSmooth(true);
+        scoreTexture.setSmooth(true);
+        for (sf::Texture& side : sideTextures) side.setSmooth(true);
+        for (sf::Texture& label : labelTextures) label.setSmooth(true);
+    }
+
+    scoreSprite.setTexture(scoreTexture, true);
+    for (int i = 0; i < 17; ++i) labelSprites[i].setTexture(labelTextures[i], true);
+    backgroundSprite.setTexture(centreTexture, true);
+    pauseSprite.setTexture(pauseTexture, true);
+
+    sidePanelSprite.setScale(W / 2048.0f, H / 1536.0f);
+    pauseSprite.setScale(W / 2048.0f, H / 1536.0f);
+    scoreSprite.setScale(uiScale, uiScale);
+
+    for (int i = 0; i < 4; ++i) {
+        labelSprites[i].setScale(uiScale, uiScale);
+        placeLabel(i, 0.0f, 0.0f);
+    }
+    if (grabHint) labelSprites[3].setColor(sf::Color(255, 255, 255, 50));
+    for (int i = 4; i < 17; ++i) {
+        labelSprites[i].setScale(uiScale, uiScale);
+        labelSprites[i].setPosition(0.0f, -H);
+    }
+
+    const sf::FloatRect score = scoreSprite.getGlobalBounds();
+    scoreSprite.setPosition(W / 2.0f - score.width / 2.0f, H - score.height);
+
+    hudText.setScale(uiScale, uiScale);
+    const sf::FloatRect hud = hudText.getGlobalBounds();
+    hudText.setPosition(W / 2.0f - hud.width / 2.0f, H - 50.0f - hud.height);
+    for (sf::Text* text : {&resultText, &hudSubText}) {
+        text->setScale(uiScale, uiScale);
+        const sf::FloatRect bounds = text->getGlobalBounds();
+        text->setPosition(W / 2.0f - bounds.width / 2.0f, 500.0f * uiScale - bounds.height);
+    }
+
+    pauseSprite.setPosition(0.0f, -pauseDrop);
+    sidePanelSprite.setPosition(W, 0.0f);
+
+    // A 4:3 slide scaled to the window width, centred vertically.
+    pageSprite.setScale(W / 2048.0f, W / 2048.0f);
+    pageSprite.setPosition(0.0f, (H - W * 1536.0f / 2048.0f) / 2.0f);
+    nextPageSprite.setScale(W / 2048.0f, W / 2048.0f);
+    return true;
+}
+
+bool Interface::loadWorldGraphics(int world, sf::Texture& buttonTexture, std::vector<sf::Texture>& creatureTextures)
+{
+    const std::string number = std::to_string(world);
+    if (!boardTexture.loadFromFile("graphs/Board/plateau_" + number + "_" + variantName + ".jpg")) return false;
+    if (boardScale != 1.0f) boardTexture.setSmooth(true);
+    if (!buttonTexture.loadFromFile("graphs/Button/b" + number + ".png")) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!creatureTextures[i].loadFromFile("graphs/Slime/p" + number + std::to_string(i) + ".png")) return false;
+    return true;
+}

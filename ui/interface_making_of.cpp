@@ -1,0 +1,99 @@
+#include "ui/interface.h"
+
+bool Interface::loadMakingOfSlide(unsigned k)
+{
+    if (k >= makingOfTextures.size()) return false;
+    if (makingOfLoaded[k]) return true;
+    if (!makingOfTextures[k].loadFromFile("graphs/Menu/makingof/mof" + std::to_string(k) + ".jpg")) return false;
+    makingOfTextures[k].setSmooth(true);
+    makingOfLoaded[k] = true;
+    // The first page carries the sound switch.
+    if (k == 0) {
+        if (!volumeAnimTexture.loadFromFile("graphs/Menu/animVolume.png")) return false;
+        volumeAnimTexture.setSmooth(true);
+        volumeAnimSprite.setScale(uiScale, uiScale);
+        placeVolumeFrame(volumeAnimFrame);
+    }
+    return true;
+}
+
+void Interface::turnMakingOfPage(bool forward)
+{
+    const int page = makingOfPage;
+    int next = 0;
+    if (forward) {
+        if (page > 17) return;
+        pageTravel = windowWidth;
+        next = page + 1;
+    } else {
+        if (page <= 0) return;
+        next = page - 1;
+        pageTravel = -windowWidth;
+    }
+    if (!loadMakingOfSlide(static_cast<unsigned>(next))) *log << "Error loading MoF!" << std::endl;
+    nextPageSprite.setTexture(makingOfTextures[next]);
+    pageOffset = pageTravel;
+    const float L = letterbox();
+    pageSprite.setPosition(0.0f, -L);
+    nextPageSprite.setPosition(pageOffset, -L);
+    if (forward) pageForward = true;
+    else pageBack = true;
+}
+
+void Interface::setSidePanelPicture()
+{
+    if (hoveredSide != 2) {
+        sidePanelSprite.setScale(windowWidth / 2048.0f, windowHeight / 1536.0f);
+        // Only sides 0 to 3 have a texture slot; "no side" keeps the current picture.
+        if (hoveredSide >= 0 && hoveredSide < static_cast<int>(sideTextures.size()))
+            sidePanelSprite.setTexture(sideTextures[hoveredSide]);
+        return;
+    }
+    // A making-of slide keeps its proportions: the letterbox stays outside the window.
+    sidePanelSprite.setScale(windowWidth / 2048.0f, windowWidth / 2048.0f);
+    if (loadMakingOfSlide(static_cast<unsigned>(makingOfPage)))
+        sidePanelSprite.setTexture(makingOfTextures[makingOfPage]);
+    else
+        *log << "error loading mof" << std::endl;
+}
+
+void Interface::openSidePanel()
+{
+    setSidePanelPicture();
+    switch (hoveredSide) {
+    case 1: panelTargetX = windowWidth; panelTargetY = 0.0f; break;
+    case 2: panelTargetX = 0.0f; panelTargetY = windowHeight; break;
+    case 3: panelTargetX = -windowWidth; panelTargetY = 0.0f; break;
+    case 0: panelTargetX = 0.0f; panelTargetY = -windowHeight; break;
+    default: break;
+    }
+    if (hoveredSide == 2) {
+        if (!loadMakingOfSlide(0)) *log << "error loading mof !" << std::endl;
+        pageSprite.setTexture(makingOfTextures[0]);
+    }
+    slideProgress = 0.0f;
+    refreshWorldTexts();
+    updateDots();
+    slideX = panelTargetX;
+    slideY = panelTargetY;
+    sidePanelSprite.setPosition(slideX, slideY);
+    panelOpening = true;
+}
+
+bool Interface::loadTutorial()
+{
+    tutorialTextures.resize(7);
+    for (int k = 0; k < 7; ++k) {
+        if (!tutorialTextures[k].loadFromFile("graphs/Tuto/tut" + std::to_string(k) + ".png")) return false;
+        tutorialTextures[k].setSmooth(true);
+    }
+    tutorialSprites.resize(7);
+    for (int j = 0; j < 7; ++j) {
+        sf::Sprite& sprite = tutorialSprites[j];
+        sprite.setTexture(tutorialTextures[j]);
+        sprite.setScale(uiScale, uiScale);
+        const float y = j < 5 ? 0.0f : 108.0f * uiScale;
+        sprite.setPosition(windowWidth / 2.0f - sprite.getGlobalBounds().width / 2.0f, y);
+    }
+    return true;
+}

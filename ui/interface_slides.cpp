@@ -1,0 +1,196 @@
+#include "ui/interface.h"
+#include "ui/label_anchors.h"
+#include "ui/world_records.h"
+#include <algorithm>
+
+void Interface::closeSidePanel()
+{
+    panelClosing = true;
+    creatureAnimating = false;
+    setSidePanelPicture();
+}
+
+void Interface::placePanelContents()
+{
+    const float W = windowWidth;
+    const float H = windowHeight;
+    const float s = uiScale;
+    sidePanelSprite.setPosition(slideX, hoveredSide == 2 ? slideY - letterbox() : slideY);
+    // The menu background and its labels leave the way the panel comes in.
+    backgroundSprite.setPosition(slideX - panelTargetX, slideY - panelTargetY);
+    for (int i = 0; i < 4; ++i) placeLabel(i, slideX - panelTargetX, slideY - panelTargetY);
+
+    const float leftColumn = slideX + 179.0f * s;
+    const float rightColumn = slideX + W - (static_cast<float>(labelTextures[5].getSize().x) + 179.0f) * s;
+    labelSprites[4].setPosition(leftColumn, 171.0f * H / 1536.0f + slideY);
+    labelSprites[5].setPosition(rightColumn, 156.0f * H / 1536.0f + slideY);
+    for (int i : {6, 7}) {
+        const float textureWidth = static_cast<float>(labelTextures[i].getSize().x);
+        labelSprites[i].setPosition(
+            (textureWidth * 0.5f + labelAnchors[i].x) * W / 2048.0f + slideX - labelSprites[i].getGlobalBounds().width / 2.0f,
+            labelAnchors[i].y * s + slideY);
+    }
+    // The rows follow the panel sideways only.
+    for (int i = 0; i < 4; ++i) {
+        sf::Text& time = *worldTimeTexts[i];
+        time.setPosition(rightColumn + timeRows[i].x * s - time.getGlobalBounds().width / 2.0f,
+                         156.0f * s + timeRows[i].y * s);
+        worldScoreTexts[i]->setPosition(leftColumn + scoreRows[i].x * s, 171.0f * s + scoreRows[i].y * s);
+        dotsSprites[i].setPosition(leftColumn + dotsRows[i].x * s, 171.0f * s + dotsRows[i].y * s);
+    }
+}
+
+void Interface::updatePanelSlide(float dt)
+{
+    if (!panelOpening && !panelClosing) return;
+    const float t = std::min(1.0f, slideProgress + dt);
+    slideProgress = t;
+    const float share = panelOpening ? ease(t) : 1.0f - ease(t);
+    slideX = panelTargetX * share;
+    slideY = panelTargetY * share;
+    placePanelContents();
+    if (t == 1.0f) {
+        slideProgress = 0.0f;
+        panelOpening = false;
+        panelClosing = false;
+        makingOfPage = 0;
+        panelMoved = true;
+    }
+}
+
+void Interface::toggleResults()
+{
+    if (resultsShown) {
+        resultsClosing = true;
+        return;
+    }
+    resultsOpening = true;
+    pauseSprite.setPosition(0.0f, -pauseDrop);
+    for (int i = 8; i < 17; ++i) placeLabel(i, 0.0f, -pauseDrop);
+    resultsShown = true;
+}
+
+void Interface::updateResultsSlide(float dt)
+{
+    if (!resultsOpening && !resultsClosing) return;
+    const float t = std::min(1.0f, slideProgress + dt);
+    slideProgress = t;
+    slideX = 0.0f;
+    slideY = resultsOpening ? -pauseDrop * ease(t) : -pauseDrop * (1.0f - ease(t));
+    pauseSprite.setPosition(slideX, slideY);
+    for (int i = 8; i < 17; ++i) placeLabel(i, slideX, slideY);
+    resultText.setPosition(windowWidth / 2.0f + slideX - resultText.getGlobalBounds().width / 2.0f,
+                           645.0f * windowHeight / 1536.0f + slideY);
+    if (t == 1.0f) {
+        slideProgress = 0.0f;
+        if (resultsClosing) resultsShown = false;
+        resultsOpening = false;
+        resultsClosing = false;
+        resultsMoved = true;
+    }
+}
+
+namespace {
+
+void centreAt(sf::Transformable& item, const sf::FloatRect& bounds, float windowWidth, float y)
+{
+    item.setPosition(windowWidth / 2.0f - bounds.width / 2.0f, y);
+}
+
+} // namespace
+
+void Interface::startHudRise()
+{
+    hudBaseY = windowHeight;
+    hudRise = -static_cast<float>(scoreTexture.getSize().y) * uiScale;
+    hudRiseProgress = 0.0f;
+    centreAt(scoreSprite, scoreSprite.getGlobalBounds(), windowWidth, windowHeight);
+    centreAt(hudText, hudText.getGlobalBounds(), windowWidth, windowHeight + 80.0f * uiScale);
+    centreAt(hudSubText, hudSubText.getGlobalBounds(), windowWidth, windowHeight + 40.0f * uiScale);
+    hudRising = true;
+}
+
+void Interface::updateHudRise(float dt)
+{
+    if (!hudRising) return;
+    const float t = std::min(1.0f, hudRiseProgress + dt);
+    hudRiseProgress = t;
+    const float k = (1.0f - ease(t)) * hudRise + hudBaseY;
+    centreAt(scoreSprite, scoreSprite.getGlobalBounds(), windowWidth, k);
+    centreAt(hudText, hudText.getGlobalBounds(), windowWidth, k + 80.0f * uiScale);
+    centreAt(hudSubText, hudSubText.getGlobalBounds(), windowWidth, k + 40.0f * uiScale);
+    if (t == 1.0f) {
+        hudRiseProgress = 0.0f;
+        hudRising = false;
+    }
+}
+
+void Interface::updatePageSlide(float dt)
+{
+    if (!pageForward && !pageBack) return;
+    const float t = std::min(1.0f, slideProgress + dt);
+    slideProgress = t;
+    const float L = letterbox();
+    pageOffset = pageTravel * ease(t);
+    nextPageSprite.setPosition(pageOffset, -L);
+    pageSprite.setPosition(pageOffset - pageTravel, -L);
+    if (t == 1.0f) {
+        slideProgress = 0.0f;
+        if (pageForward) ++makingOfPage;
+        if (pageBack) --makingOfPage;
+        pageForward = false;
+        pageBack = false;
+        pageSprite.setTexture(makingOfTextures[makingOfPage]);
+        pageSprite.setPosition(0.0f, -L);
+    }
+}
+
+void Interface::clearMakingOf()
+{
+    // The slots stay so any slide can be loaded again into its own place.
+    for (sf::Texture& slide : makingOfTextures) slide = sf::Texture();
+    for (std::size_t k = 0; k < makingOfLoaded.size(); ++k) makingOfLoaded[k] = false;
+}
+
+void Interface::startVolumeAnim()
+{
+    if (volumeAnimFrame == 0) {
+        volumeAnimFrame = 1;
+        volumeAnimForward = true;
+        animTimer = 0.0f;
+    } else if (volumeAnimFrame == 8) {
+        volumeAnimFrame = 7;
+        volumeAnimForward = false;
+        animTimer = 0.0f;
+    }
+}
+
+void Interface::updateVolumeAnim(float dt)
+{
+    // Frames 0 (sound on) and 8 (muted) are resting frames.
+    if (volumeAnimFrame < 1 || volumeAnimFrame > 7) return;
+    animTimer += dt;
+    if (animTimer > 1.0f / 12.0f) {
+        animTimer -= 1.0f / 12.0f;
+        volumeAnimFrame += volumeAnimForward ? 1 : -1;
+        placeVolumeFrame(volumeAnimFrame);
+    }
+}
+
+void Interface::updateDots()
+{
+    const sf::Vector2u size = dotsTexture.getSize();
+    for (int i = 0; i < 4; ++i)
+        dotsSprites[i].setTextureRect(
+            sf::IntRect(0, 0, dotsColumns(size.x, worldProgress[i]), static_cast<int>(size.y)));
+}
+
+void Interface::updateTutorialFlash(float dt)
+{
+    if (tutorialFlash <= 0) return;
+    flashTimer += dt;
+    if (flashTimer > 2.0f) {
+        tutorialFlash = 0;
+        flashTimer = 0.0f;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Where each label picture sits on the 2048 x 1536 reference canvas, and the rows
+// of the world lists on the side panels (reference units, scaled by uiScale).
+#include <array>
+
+// A point on the reference canvas.
+struct ReferencePoint {
+    float x;
+    float y;
+};
+
+constexpr std::array<ReferencePoint, 17> labelAnchors = {{
+    {635, 72}, {1476, 666}, {800, 1226}, {76, 666}, {179, 171}, {179, 156},
+    {1840, 580}, {0, 620}, {347, 202}, {856, 184}, {1476, 192}, {347, 202},
+    {658, 190}, {1476, 192}, {675, 394}, {785, 189}, {666, 407},
+}};
+
+// Per track (row of the list from the top).
+constexpr std::array<ReferencePoint, 4> dotsRows = {{{533, 816}, {533, 938}, {533, 1060}, {533, 1181}}};
+constexpr std::array<ReferencePoint, 4> scoreRows = {{{1456, 786}, {1456, 908}, {1456, 1031}, {1456, 1152}}};
+constexpr std::array<ReferencePoint, 4> timeRows = {{{100, 767}, {100, 888}, {100, 1011}, {100, 1130}}};
+// Menu creature beside a row; entry 4 is a resting place, 8 the tutorial row (left column only).
+constexpr std::array<ReferencePoint, 5> creatureLeftRows = {{{-85, 796}, {-85, 919}, {-85, 1037}, {-85, 1159}, {0, 0}}};
+constexpr ReferencePoint creatureTutorialRow = {-85, 668};
+constexpr std::array<ReferencePoint, 5> creatureRightRows = {{{604, 770}, {604, 891}, {604, 1009}, {604, 1131}, {100, 767}}};

@@ -1,0 +1,19 @@
+#pragma once
+// The record rules of a finished run, on the three per-track tables.
+#include <string>
+#include <vector>
+
+struct RunVerdict {
+    bool newRecord = false;       // best score or best explore time improved
+    bool levelComplete = false;   // the run reached progress 1.0
+    bool worldCompleted = false;  // the world's progress rose to 1.0 for the first time
+    std::string resultLine;       // what the results panel shows
+};
+
+// Explore runs only ever raise the best time; normal runs raise progress and best score.
+RunVerdict applyRunResult(std::vector<float>& progress, std::vector<float>& bestScore,
+                          std::vector<float>& bestTime, int track,
+                          int score, float runProgress, float runTime, bool exploreMode);
+
+// Columns of the dots bar shown for a progress: one column at 0, the whole bar at 1.
+int dotsColumns(unsigned textureWidth, float progress);
