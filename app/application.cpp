@@ -2,7 +2,7 @@
 #include "app/app_state.h"
 #include "app/frame_time.h"
 #include "board/board_settings.h"
-#include "profile/profile.h"
+#include "ui/interface.h"
 
 App::~App()
 {
@@ -76,7 +76,7 @@ int runFrames(App& app)
         app.window.display();
     }
 
-    saveProfile(*app.iface);
+    app.iface->saveProfile();
     app.log << "Exiting !" << std::endl;
     app.log.close();
     releaseLoader(app.loader);
