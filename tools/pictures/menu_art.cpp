@@ -79,7 +79,7 @@ Canvas sidePicture(bool explore)
     if (explore)
         c.fill(rectShape(0, 0, 300, 1536), rgb(200, 214, 232));
     else
-        c.fill(rectShape(1700, 0, 348, 1536), rgb(236, 214, 186));
+        c.fill(rectShape(1940, 0, 108, 1536), rgb(236, 214, 186));
     return c;
 }
 
@@ -179,7 +179,7 @@ Canvas exploreList(const TextWriter& text)
     Canvas c(1500, 1260);
     text.write(c, "EXPLORE MODE", 300, 260, 110, ink);
     text.write(c, "play on until the first miss on an empty gauge", 304, 340, 44, rgb(90, 84, 110));
-    text.writeCentred(c, "BEST TIME", 100, 650, 44, ink);
+    text.writeCentred(c, "BEST TIME", 100, 650, 34, ink);
     const int bands[5] = {860, 1017, 1137, 1278, 1400};
     for (int row = 0; row < 4; ++row) {
         float middle = (bands[row] + bands[row + 1]) / 2.f - top;

@@ -51,23 +51,23 @@ Canvas tutorialStep(const TextWriter& text, int step)
         Canvas c(2048, 1420);
         textBox(c, text, 60, 1180, 860, "PYRAM comes from the bottom left corner: catch it with D", 50,
                 routeColour(3));
-        creatureBadge(c, 3, 1000, 1330, 130);
+        creatureBadge(c, 3, 950, 1330, 130);
         return c;
     }
     case 2: {
         Canvas c(2048, 660);
         textBox(c, text, 60, 440, 860, "CUBES comes from the top left corner: catch it with E", 50, routeColour(0));
-        creatureBadge(c, 0, 1000, 590, 130);
+        creatureBadge(c, 0, 950, 590, 130);
         return c;
     }
     case 3: {
         Canvas c(2048, 1420);
         textBox(c, text, 1128, 440, 860, "CITRUS comes from the top right corner: catch it with P", 50,
                 routeColour(1));
-        creatureBadge(c, 1, 1048, 590, 130);
+        creatureBadge(c, 1, 1098, 590, 130);
         textBox(c, text, 1128, 1180, 860, "DODEC comes from the bottom right corner: catch it with L", 50,
                 routeColour(2));
-        creatureBadge(c, 2, 1048, 1330, 130);
+        creatureBadge(c, 2, 1098, 1330, 130);
         return c;
     }
     default: {
