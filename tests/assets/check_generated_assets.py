@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""Runs zentrel-assets twice into a temporary folder and checks the data tree:
+every file the game reads is there, every picture has the size the game and the
+sprite-sheet rows expect, both runs wrote the same bytes, and each run took
+less than a minute.
+
+usage: check_generated_assets.py ZENTREL_ASSETS SOURCE_DIR
+"""
+import filecmp
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+TIME_LIMIT = 60.0
+
+
+# --- tables read from the sources, so the sheet sizes follow the rows ---
+
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def int_list(text):
+    return [int(v) for v in re.findall(r"-?\d+", text)]
+
+
+def array_rows(source, name):
+    """The rows {x, y, left, top, width, height} of one ArtRow array, in order."""
+    match = re.search(r"const ArtRow " + re.escape(name) + r"\b[^=]*=\s*\{(.*?)\n\};", source, re.S)
+    if not match:
+        raise SystemExit("cannot find %s in art_rows.cpp" % name)
+    body = re.sub(r"//[^\n]*", "", match.group(1))
+    rows = re.findall(r"\{\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*\}", body)
+    return [tuple(int(v) for v in row) for row in rows]
+
+
+def constexpr_array(source, name):
+    match = re.search(name + r"\s*=\s*(\{.*?\});", source, re.S)
+    if not match:
+        raise SystemExit("cannot find %s" % name)
+    return int_list(match.group(1))
+
+
+def sheet_size(rows):
+    return (max(r[2] + r[4] for r in rows), max(r[3] + r[5] for r in rows))
+
+
+def expected_pictures(source_dir):
+    """Path under the output folder -> (width, height); None where any size will do."""
+    tables = read(os.path.join(source_dir, "board", "anim_tables.h"))
+    rows_header = read(os.path.join(source_dir, "board", "art_rows.h"))
+    rows_source = read(os.path.join(source_dir, "board", "art_rows.cpp"))
+    normal_count = constexpr_array(tables, r"normalCount")
+    stored = constexpr_array(tables, r"specialStoredFrames")
+    gauge_first = constexpr_array(rows_header, r"gaugeFirstRow")
+
+    pictures = {}
+    full = (2048, 1536)
+    for name in ("loading.jpg", "centre.jpg", "pause.png", "side1.jpg", "side3.jpg"):
+        pictures["graphs/Menu/fondsNus/" + name] = full
+    pictures["graphs/Menu/fondsNus/score.png"] = None
+    for k in range(19):
+        pictures["graphs/Menu/makingof/mof%d.jpg" % k] = full
+    for k in range(17):
+        pictures["graphs/Menu/texts/%d.png" % k] = None
+    pictures["graphs/Menu/texts/dots.png"] = None
+    for k in range(8):
+        pictures["graphs/Tuto/tut%d.png" % k] = None
+    for world in range(4):
+        for variant, size in (("1600_900", (1600, 900)), ("1600_1000", (1600, 1000)), ("2048_1536", full)):
+            pictures["graphs/Board/plateau_%d_%s.jpg" % (world, variant)] = size
+
+    for route in range(4):
+        rows = array_rows(rows_source, "creatureRows%d" % route)
+        for a in range(normal_count[route]):
+            pictures["graphs/Atlas/%d_%d.png" % (route, a)] = sheet_size(rows[a * 19:(a + 1) * 19])
+        first = normal_count[route] * 19
+        for s in range(7):
+            count = stored[route * 7 + s]
+            pictures["graphs/Atlas/%d_%d.png" % (route, normal_count[route] + s)] = \
+                sheet_size(rows[first:first + count])
+            first += count
+
+    gauge = array_rows(rows_source, "gaugeRows")
+    for route in range(4):
+        start = gauge_first[route]
+        pictures["graphs/Jauges/J%d.png" % route] = sheet_size(gauge[start:start + 33])
+    hands = array_rows(rows_source, "grabHandRows")
+    homes = array_rows(rows_source, "homeRows")
+    for world in range(4):
+        pictures["graphs/Button/b%d.png" % world] = sheet_size(hands[world * 8:(world + 1) * 8])
+        for route in range(4):
+            first = (world * 4 + route) * 10
+            pictures["graphs/Slime/p%d%d.png" % (world, route)] = sheet_size(homes[first:first + 9])
+    pictures["graphs/Menu/animVolume.png"] = sheet_size(array_rows(rows_source, "interfaceRows"))
+    return pictures
+
+
+def expected_sounds(source_dir):
+    """Every sound file the game reads under vo_audio/."""
+    tracks = read(os.path.join(source_dir, "game", "world_tables.h"))
+    layers = constexpr_array(tracks, r"layerCount")
+    files = [
+        "vo_audio/zentrel_menu/zentrel_menu_click1.ogg",
+        "vo_audio/zentrel_menu/zentrel_menu_loop3.ogg",
+        "vo_audio/zentrel_menu/zentrel_menu_maxVol_loop2.ogg",
+        "vo_audio/zentrel_error/zentrel_sound_error6.ogg",
+    ]
+    files += ["vo_audio/zentrel_drones/zentrel_drone%d.ogg" % k for k in range(1, 5)]
+    for track in range(4):
+        t = track + 1
+        files += ["vo_audio/zentrel_touches/zentrel_vo%d/zentrel_vo%d_touche%d.ogg" % (t, t, k) for k in range(1, 5)]
+        for route in range(4):
+            for v in range(1, layers[track * 4 + route] + 1):
+                files.append("vo_audio/zentrel_vo%d_waves/zentrel_vo%d_t%d_%d.ogg" % (t, t, route + 1, v))
+        files.append("vo_audio/zentrel_vo%d_waves/zentrel_vo%d_break_scoring.ogg" % (t, t))
+    return files
+
+
+# --- picture headers ---
+
+def png_size(data):
+    if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", data[16:24])
+
+
+def jpeg_size(data):
+    if data[:2] != b"\xff\xd8":
+        return None
+    i = 2
+    while i + 4 <= len(data):
+        if data[i] != 0xFF:
+            return None
+        marker = data[i + 1]
+        length = struct.unpack(">H", data[i + 2:i + 4])[0]
+        if marker in (0xC0, 0xC1, 0xC2):
+            height, width = struct.unpack(">HH", data[i + 5:i + 9])
+            return width, height
+        i += 2 + length
+    return None
+
+
+def picture_size(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    return png_size(data) if path.endswith(".png") else jpeg_size(data)
+
+
+# --- the check ---
+
+def run(generator, out_dir):
+    started = time.monotonic()
+    result = subprocess.run([generator, out_dir], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    seconds = time.monotonic() - started
+    print(result.stdout, end="")
+    print("run into %s: exit %d, %.1f s" % (out_dir, result.returncode, seconds))
+    return result.returncode, seconds
+
+
+def all_files(root):
+    found = set()
+    for folder, _, names in os.walk(root):
+        for name in names:
+            found.add(os.path.relpath(os.path.join(folder, name), root))
+    return found
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    generator, source_dir = sys.argv[1], sys.argv[2]
+    problems = []
+    with tempfile.TemporaryDirectory(prefix="zentrel-assets-") as scratch:
+        first, second = os.path.join(scratch, "first"), os.path.join(scratch, "second")
+        for out_dir in (first, second):
+            code, seconds = run(generator, out_dir)
+            if code != 0:
+                problems.append("zentrel-assets exited with %d" % code)
+            if seconds >= TIME_LIMIT:
+                problems.append("a run took %.1f s, the limit is %.0f s" % (seconds, TIME_LIMIT))
+
+        pictures = expected_pictures(source_dir)
+        for path, size in sorted(pictures.items()):
+            full_path = os.path.join(first, path)
+            if not os.path.isfile(full_path):
+                problems.append("missing " + path)
+                continue
+            actual = picture_size(full_path)
+            if actual is None:
+                problems.append("%s is not a readable %s" % (path, path.rsplit(".", 1)[1].upper()))
+            elif size is not None and tuple(actual) != tuple(size):
+                problems.append("%s is %dx%d, expected %dx%d" % (path, actual[0], actual[1], size[0], size[1]))
+
+        font = os.path.join(first, "graphs", "SATELLITE.OTF")
+        if not os.path.isfile(font):
+            problems.append("missing graphs/SATELLITE.OTF")
+        else:
+            with open(font, "rb") as f:
+                if f.read(4) not in (b"OTTO", b"\x00\x01\x00\x00"):
+                    problems.append("graphs/SATELLITE.OTF is not an OpenType font")
+
+        # Sounds are checked once the sound half writes its folder.
+        if os.path.isdir(os.path.join(first, "vo_audio")):
+            for path in expected_sounds(source_dir):
+                full_path = os.path.join(first, path)
+                if not os.path.isfile(full_path):
+                    problems.append("missing " + path)
+                else:
+                    with open(full_path, "rb") as f:
+                        if f.read(4) != b"OggS":
+                            problems.append(path + " is not an Ogg file")
+        else:
+            print("no vo_audio folder written: sound files not checked")
+
+        files_first, files_second = all_files(first), all_files(second)
+        if files_first != files_second:
+            problems.append("the two runs wrote different files: %s"
+                            % sorted(files_first.symmetric_difference(files_second))[:10])
+        for path in sorted(files_first & files_second):
+            if not filecmp.cmp(os.path.join(first, path), os.path.join(second, path), shallow=False):
+                problems.append("%s differs between two runs" % path)
+
+    for problem in problems:
+        print("FAIL: " + problem)
+    if not problems:
+        print("all %d pictures and the font checked" % len(pictures))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

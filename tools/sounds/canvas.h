@@ -1,0 +1,47 @@
+#pragma once
+// A mono float sample buffer that voices are mixed into. Sounds that run past
+// the end are dropped, or, for a loop, continue at the start so the last
+// sample flows into the first.
+#include <cstdint>
+#include <vector>
+
+constexpr int soundSampleRate = 44100;
+constexpr double pi = 3.14159265358979323846;
+
+struct Canvas {
+    std::vector<float> samples;
+    bool wraps = false;
+
+    Canvas(std::size_t length, bool loop) : samples(length, 0.0f), wraps(loop) {}
+
+    long size() const { return static_cast<long>(samples.size()); }
+    void add(long index, float value)
+    {
+        if (index < 0)
+            return;
+        if (index >= size()) {
+            if (!wraps)
+                return;
+            index %= size();
+        }
+        samples[static_cast<std::size_t>(index)] += value;
+    }
+};
+
+inline long sampleAt(double seconds) { return static_cast<long>(seconds * soundSampleRate + 0.5); }
+
+// Frequency of a MIDI note number (69 = A 440 Hz).
+double noteFrequency(double midiNote);
+
+// Short linear fades at the very start and end, so a restart never clicks.
+void fadeEdges(Canvas& canvas, double fadeInSeconds, double fadeOutSeconds);
+float peakOf(const std::vector<float>& samples);
+void scale(std::vector<float>& samples, float gain);
+// Scales the whole buffer so its loudest sample sits at `peak`.
+void normalise(std::vector<float>& samples, float peak);
+
+// Peak level of every file we write: about -3 dBFS.
+constexpr float targetPeak = 0.708f;
+
+// sin(2 pi cycles), from a table: the synthesis calls it for every sample.
+float sineOf(double cycles);

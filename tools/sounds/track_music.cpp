@@ -1,0 +1,125 @@
+#include "tools/sounds/track_music.h"
+
+#include "game/world_tables.h"
+#include "tools/sounds/canvas.h"
+#include "tools/sounds/route_parts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+constexpr std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+double measureSeconds(int track) { return static_cast<double>(trackMeasureLength[at(track)]); }
+
+PartRequest layerRequest(int track, int route, int sound)
+{
+    PartRequest request;
+    request.track = track;
+    request.route = route;
+    request.layers = properLayerCount(track, route);
+    request.layer = std::min(sound, request.layers - 1);
+    request.variation = sound >= request.layers ? sound - request.layers + 1 : 0;
+    request.end = measureSeconds(track);
+    return request;
+}
+
+Canvas renderMeasure(int track, int route, int sound)
+{
+    Canvas canvas(static_cast<std::size_t>(measureSamples(track)), false);
+    renderPart(canvas, layerRequest(track, route, sound));
+    // a layer restarts at every measure: no click at the seam
+    fadeEdges(canvas, 0.003, 0.015);
+    return canvas;
+}
+
+// How full each route plays in one measure of the break music, as a fraction of
+// its fullest layer, and which variation it takes.
+struct Arrangement {
+    std::array<float, 4> fullness;
+    int variation;
+};
+
+Arrangement arrangementOf(int measure, int measures)
+{
+    const float place = static_cast<float>(measure) / static_cast<float>(measures);
+    if (measure == 0)
+        return {{0.35f, 0.5f, 0.6f, 0.0f}, 0};
+    if (place < 0.15f)
+        return {{0.6f, 0.75f, 0.8f, 0.5f}, 0};
+    if (place < 0.45f)
+        return {{1.0f, 1.0f, 1.0f, 1.0f}, measure % 4 == 3 ? 1 : 0};
+    if (place < 0.6f) // the breakdown: drums and bass step back
+        return {{0.2f, 0.4f, 1.0f, 1.0f}, 1};
+    return {{1.0f, 1.0f, 1.0f, 1.0f}, 1 + measure % 2};
+}
+
+} // namespace
+
+int properLayerCount(int track, int route)
+{
+    const int count = layerCount[at(track)][at(route)];
+    return track == 2 && route == 0 ? count - 2 : count;
+}
+
+long measureSamples(int track) { return std::lround(measureSeconds(track) * soundSampleRate); }
+
+float routeGain(int track, int route)
+{
+    float peak = 0.0f;
+    for (int sound = properLayerCount(track, route) - 1; sound < layerCount[at(track)][at(route)]; ++sound)
+        peak = std::max(peak, peakOf(renderMeasure(track, route, sound).samples));
+    return peak > 0.0f ? targetPeak / peak : 1.0f;
+}
+
+std::vector<float> renderLayerSound(int track, int route, int sound, float gain)
+{
+    Canvas canvas = renderMeasure(track, route, sound);
+    scale(canvas.samples, gain);
+    if (peakOf(canvas.samples) > targetPeak)
+        normalise(canvas.samples, targetPeak);
+    return canvas.samples;
+}
+
+std::vector<float> renderBreakMusic(int track, const std::array<float, 4>& gains)
+{
+    const double length = trackLength[at(track)] + breakMusicOverrun;
+    const double measure = measureSeconds(track);
+    const int measures = static_cast<int>(std::ceil(length / measure));
+    Canvas canvas(static_cast<std::size_t>(sampleAt(length)), false);
+    // The arrangement repeats a handful of distinct measures: each is rendered
+    // once, with room for its tails, and laid in wherever it plays.
+    std::map<std::array<int, 3>, Canvas> rendered;
+    const long tailRoom = sampleAt(2.0);
+    for (int m = 0; m < measures; ++m) {
+        const Arrangement arrangement = arrangementOf(m, measures);
+        for (int route = 0; route < routeCount; ++route) {
+            const int layers = properLayerCount(track, route);
+            const int layer = static_cast<int>(std::lround(arrangement.fullness[at(route)] * (layers - 1)));
+            const std::array<int, 3> key = {route, layer, arrangement.variation};
+            auto found = rendered.find(key);
+            if (found == rendered.end()) {
+                PartRequest request;
+                request.track = track;
+                request.route = route;
+                request.layers = layers;
+                request.layer = layer;
+                request.variation = arrangement.variation;
+                request.gain = gains[at(route)];
+                Canvas part(static_cast<std::size_t>(measureSamples(track) + tailRoom), false);
+                renderPart(part, request);
+                found = rendered.emplace(key, std::move(part)).first;
+            }
+            const long offset = sampleAt(m * measure);
+            const std::vector<float>& part = found->second.samples;
+            for (std::size_t i = 0; i < part.size(); ++i)
+                canvas.add(offset + static_cast<long>(i), part[i]);
+        }
+    }
+    normalise(canvas.samples, targetPeak);
+    // the music loops in explore mode: a brief fade in, and out after the break length
+    fadeEdges(canvas, 0.3, breakMusicOverrun - 1.0);
+    return canvas.samples;
+}
