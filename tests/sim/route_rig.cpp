@@ -6,9 +6,9 @@
 
 RouteRig::RouteRig(int worldIndex, int soundsPerRoute) : world(worldIndex)
 {
-    // Four seconds of silence: long enough to seek inside a short measure.
-    std::vector<sf::Int16> silence(22050 * 4, 0);
-    buffer.loadFromSamples(silence.data(), silence.size(), 1, 22050);
+    // Silence as long as the longest measure (30 s), so a glitch can seek anywhere in it.
+    std::vector<sf::Int16> silence(8000 * 31, 0);
+    buffer.loadFromSamples(silence.data(), silence.size(), 1, 8000);
 
     int track = worldTrack[world];
     soundLists.resize(4);
