@@ -32,7 +32,9 @@ void checkInvariants(const Route& route, const RouteRig& rig)
 {
     ASSERT_GE(route.score, 0);
     // An explore route's score is set to 100 once its last measure has played.
-    if (route.exploreMode == 0) ASSERT_LE(route.score, route.maxScore);
+    if (route.exploreMode == 0) {
+        ASSERT_LE(route.score, route.maxScore);
+    }
     ASSERT_GE(route.gaugeLevel, 0);
     ASSERT_LE(route.gaugeLevel, 10);
     ASSERT_GE(route.layersPlaying, 0);
