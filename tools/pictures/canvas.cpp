@@ -1,6 +1,5 @@
 #include "tools/pictures/canvas.h"
 
-#include "tools/pictures/png_writer.h"
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -294,8 +293,6 @@ bool Canvas::save(const std::string& path) const
         bytes[i * 4 + 2] = byte(p.b);
         bytes[i * 4 + 3] = byte(p.a);
     }
-    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0)
-        return writePng(path, bytes, w, h);
     sf::Image image;
     image.create(unsigned(w), unsigned(h), bytes.data());
     return image.saveToFile(path);
