@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Checks the generated sounds under OUTDIR/vo_audio: every file the game loads
 exists and decodes, layers are exactly one measure long, break music outlasts
-the break, each route's layers grow louder one by one, and nothing is silent or clipping.
+the break, each route's layers grow louder one by one, the drones and menu loops
+join end to start without a click, and nothing is silent or clipping.
 
 usage: sounds_check.py OUTDIR   (needs sox and soxi on the PATH)
 """
+import array
 import os
 import subprocess
 import sys
@@ -54,6 +56,22 @@ def measure(path):
     return duration, float(values["RMS     amplitude"]), peak
 
 
+def looped_files():
+    return ["vo_audio/zentrel_menu/zentrel_menu_loop3.ogg",
+            "vo_audio/zentrel_menu/zentrel_menu_maxVol_loop2.ogg"] + [
+            "vo_audio/zentrel_drones/zentrel_drone%d.ogg" % k for k in range(1, 5)]
+
+
+def seam_jump(path):
+    """How far the step from the last sample to the first exceeds the steps
+    on either side of the seam (a click makes it far larger)."""
+    raw = subprocess.run(["sox", path, "-t", "s16", "-c", "1", "-"], check=True, capture_output=True).stdout
+    samples = array.array("h", raw)
+    seam = abs(samples[0] - samples[-1])
+    around = max(abs(samples[-1] - samples[-2]), abs(samples[1] - samples[0]))
+    return seam, around
+
+
 def check(root):
     faults = []
     levels = {}
@@ -94,6 +112,11 @@ def check(root):
             if None not in rising and any(upper <= lower for lower, upper in zip(rising, rising[1:])):
                 faults.append("layers of track %d route %d do not grow louder one by one (RMS %s)"
                               % (track, route, ", ".join("%.3f" % r for r in rising)))
+    for name in looped_files():
+        if name in levels:
+            seam, around = seam_jump(os.path.join(root, name))
+            if seam > 3 * around + 300:
+                faults.append("click at the loop seam: %s (jump %d, neighbouring steps %d)" % (name, seam, around))
     return faults
 
 
