@@ -11,6 +11,8 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
