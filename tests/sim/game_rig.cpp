@@ -244,9 +244,16 @@ RunReport GameRig::run(const Player& player, float maxSeconds)
                 report.finalPhaseCatches += route.totalHits - hitsBefore[r];
             if (route.started || route.layersPlaying > 0)
                 report.anyLayerStarted = true;
+            if (route.totalHits > hitsBefore[r] && report.firstCatchFrame < 0)
+                report.firstCatchFrame = f;
+            if (route.gaugeEmptyMiss && report.emptyGaugeMissFrame < 0)
+                report.emptyGaugeMissFrame = f;
         }
-        if (!game.droneOn)
+        if (!game.droneOn) {
             report.droneAlwaysOn = false;
+            if (report.droneStopFrame < 0)
+                report.droneStopFrame = f;
+        }
         if (report.routeZeroFinalFrame < 0 && game.routes[0].spawnState == 7)
             report.routeZeroFinalFrame = f;
         if (!finalWasOn && game.finalMusicOn && report.finalStageFrame < 0)

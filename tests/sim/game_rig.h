@@ -48,6 +48,9 @@ struct RunReport {
     long routeZeroFinalFrame = -1; // first frame with route 0 in spawn state 7
     long spawnStopFrame = -1;    // first frame with every route in spawn state 8
     long endFrame = -1;          // frame in which the level clocks ended the level
+    long firstCatchFrame = -1;   // first frame in which a route counted a catch
+    long droneStopFrame = -1;    // first frame with no drone on
+    long emptyGaugeMissFrame = -1; // first frame with a route reporting a miss on an empty gauge
     float finalTimeAtSpawnStop = 0.0f;
     float finalTimeAtEnd = 0.0f;
     float score = 0.0f;
