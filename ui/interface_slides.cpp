@@ -1,4 +1,5 @@
 #include "ui/interface.h"
+#include "ui/sprite_pictures.h"
 #include "ui/label_anchors.h"
 #include "ui/world_records.h"
 #include <algorithm>
@@ -140,7 +141,7 @@ void Interface::updatePageSlide(float dt)
         if (pageBack) --makingOfPage;
         pageForward = false;
         pageBack = false;
-        pageSprite.setTexture(makingOfTextures[makingOfPage]);
+        showPicture(pageSprite, makingOfTextures[makingOfPage]);
         pageSprite.setPosition(0.0f, -L);
     }
 }

@@ -147,6 +147,14 @@ TEST_F(InterfaceWindowTest, MakingOfPanelWithoutItsSlideSaysSoAndStillOpens)
     EXPECT_TRUE(iface->panelOpening);
     EXPECT_EQ(iface->panelTargetY, H);
     EXPECT_FALSE(iface->makingOfLoaded[0]);
+
+    // The next opening tries again, and the page shows the whole slide.
+    picture("graphs/Menu/makingof/mof0.jpg", 64, 48);
+    picture("graphs/Menu/animVolume.png", 600, 200);
+    iface->openSidePanel();
+    EXPECT_TRUE(iface->makingOfLoaded[0]);
+    EXPECT_EQ(iface->pageSprite.getTextureRect(), sf::IntRect(0, 0, 64, 48));
+    EXPECT_EQ(iface->sidePanelSprite.getTextureRect(), sf::IntRect(0, 0, 64, 48));
 }
 
 TEST_F(InterfaceWindowTest, MakingOfSlidesLoadOnceUntilCleared)
