@@ -91,14 +91,10 @@ void Interface::updateResultsSlide(float dt)
     }
 }
 
-namespace {
-
-void centreAt(sf::Transformable& item, const sf::FloatRect& bounds, float windowWidth, float y)
+static void centreAt(sf::Transformable& item, const sf::FloatRect& bounds, float windowWidth, float y)
 {
     item.setPosition(windowWidth / 2.0f - bounds.width / 2.0f, y);
 }
-
-} // namespace
 
 void Interface::startHudRise()
 {
