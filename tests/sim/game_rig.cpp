@@ -47,8 +47,10 @@ bool startPrivateDisplay()
             dup2(quiet, STDERR_FILENO);
         }
         const std::string fd = std::to_string(fds[1]);
+        // -noreset: SFML closes its connection whenever its last texture goes, and a
+        // resetting server would refuse the next level's textures for a moment.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+               "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
