@@ -7,11 +7,11 @@
 // graphics context: without DISPLAY the rig starts its own Xvfb.
 #include "app/level_clocks.h"
 #include "game/game.h"
+#include "sim/route_rig.h"
 #include "support/test_support.h"
 #include "ui/interface.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <array>
 #include <functional>
 #include <sstream>
@@ -82,12 +82,9 @@ public:
     ScratchDir scratch;
     std::ostringstream logStream;
     Interface iface;
-    sf::SoundBuffer silence;
+    RouteRig board;   // board settings and the level's silent layer sounds
+    std::vector<std::vector<LevelSound>>& layerSounds;
     std::vector<sf::SoundBuffer> droneBuffers;
-    std::vector<std::vector<LevelSound>> layerSounds;
-    std::vector<sf::Texture> homeTextures;
-    std::vector<sf::Texture> gaugeTextures;
-    sf::Texture grabTexture;
     Game game;
 };
 
