@@ -2,9 +2,7 @@
 #include "game/world_tables.h"
 #include <string>
 
-namespace {
-
-bool loadBank(const std::vector<std::string>& files, std::vector<sf::Sound>& sounds,
+static bool loadBank(const std::vector<std::string>& files, std::vector<sf::Sound>& sounds,
               std::vector<sf::SoundBuffer>& buffers)
 {
     // Sounds first: none may outlive the buffer it plays while the lists change.
@@ -18,8 +16,6 @@ bool loadBank(const std::vector<std::string>& files, std::vector<sf::Sound>& sou
     }
     return true;
 }
-
-} // namespace
 
 bool loadMenuSounds(std::vector<sf::Sound>& sounds, std::vector<sf::SoundBuffer>& buffers)
 {

@@ -3,6 +3,7 @@
 // set-up write and the creatures and routes read.
 #include "audio/level_sound.h"
 #include <SFML/Graphics/Texture.hpp>
+#include <memory>
 #include <vector>
 
 struct BoardSettings {
@@ -21,7 +22,10 @@ struct BoardSettings {
     float boardOffsetY = 0.0f;           // reference pixels
     const std::vector<sf::Texture>* homeTextures = nullptr;  // one per route
     const std::vector<sf::Texture>* gaugeTextures = nullptr; // one per route
-    sf::Texture grabTexture;             // copy of the world's grab hand sheet
+    // Copy of the world's grab hand sheet, made by the first level set-up and kept at
+    // the same address for the whole run. Held by pointer: even an empty sf::Texture
+    // opens a graphics context, which headless code and tests do not have.
+    std::unique_ptr<sf::Texture> grabTexture;
     std::vector<std::vector<LevelSound>>* soundLists = nullptr; // per route: its layer sounds
 };
 

@@ -51,7 +51,7 @@ Route::Route(int routeIndex, float scaleOfVolume) : index(routeIndex), volumeSca
     if (board.homeTextures && index < static_cast<int>(board.homeTextures->size()))
         homeSprite.setTexture((*board.homeTextures)[index]);
     homeSprite.setPosition(homeBase);
-    grabSprite.setTexture(board.grabTexture);
+    if (board.grabTexture) grabSprite.setTexture(*board.grabTexture);
     grabSprite.setTextureRect(sf::IntRect(0, 0, 1, 1));
     grabSprite.setPosition(grabBase);
 }

@@ -75,7 +75,7 @@ void Route::updateGrab(float dt)
         bool closed = grabState != 3;
         int world = std::clamp(board.world, 0, 3);
         sf::Vector2i offset = grabHandOffset(index, world, closed);
-        grabSprite.setTexture(board.grabTexture, false);
+        if (board.grabTexture) grabSprite.setTexture(*board.grabTexture, false);
         grabSprite.setTextureRect(grabHandRect(index, world, closed));
         grabSprite.setPosition(board.boardScale * offset.x + grabBase.x, board.boardScale * offset.y + grabBase.y);
     }

@@ -14,8 +14,9 @@ constexpr std::array<RefPoint, 4> creatureStep = {{{179.0f, 72.0f}, {-177.0f, 71
 constexpr std::array<RefPoint, 4> creatureRouteEnd = {{{359.0f, 348.0f}, {1347.0f, 321.0f}, {1362.0f, 717.0f}, {365.0f, 730.0f}}};
 // where the endings play
 constexpr std::array<RefPoint, 4> creatureLanding = {{{547.0f, 397.0f}, {1088.0f, 410.0f}, {1049.0f, 557.0f}, {549.0f, 549.0f}}};
-// ending a creature plays when it lands with nobody grabbing it
-constexpr std::array<int, 4> landingEnding = {1, 2, 3, 3};
+// ending a creature plays when it lands with nobody grabbing it: the first,
+// second, third and third ending of routes 0..3 (route 0's landing lasts 11 frames)
+constexpr std::array<int, 4> landingEnding = {0, 1, 2, 2};
 
 // --- difficulty (= track) ---
 constexpr std::array<int, 4> missTolerance = {2, 1, 1, 0};

@@ -9,3 +9,8 @@
 void setBoard(const std::vector<sf::Texture>& homeTextures, const sf::Texture& grabTexture,
               const std::vector<sf::Texture>& gaugeTextures, std::vector<std::vector<LevelSound>>& soundLists,
               float width, float height, float verticalOffset, int world);
+
+// The same without the grab texture: for headless boards, which have no graphics context.
+void setBoardLevel(const std::vector<sf::Texture>& homeTextures, const std::vector<sf::Texture>& gaugeTextures,
+                   std::vector<std::vector<LevelSound>>& soundLists, float width, float height, float verticalOffset,
+                   int world);

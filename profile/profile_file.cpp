@@ -6,9 +6,7 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace {
-
-void putTable(unsigned char* out, const std::vector<float>& table)
+static void putTable(unsigned char* out, const std::vector<float>& table)
 {
     for (std::size_t i = 0; i < 4; ++i) {
         std::uint32_t bits = 0;
@@ -20,7 +18,7 @@ void putTable(unsigned char* out, const std::vector<float>& table)
 
 // Fills as many whole or partial floats as the bytes allow, like reading the
 // table's memory image directly.
-bool getTable(std::istream& in, std::vector<float>& table)
+static bool getTable(std::istream& in, std::vector<float>& table)
 {
     unsigned char bytes[profileTableBytes] = {};
     in.read(reinterpret_cast<char*>(bytes), profileTableBytes);
@@ -39,12 +37,10 @@ bool getTable(std::istream& in, std::vector<float>& table)
     return got == profileTableBytes;
 }
 
-std::string reason(const char* what)
+static std::string reason(const char* what)
 {
     return std::string(what) + ": " + std::strerror(errno);
 }
-
-} // namespace
 
 bool readProfileTables(std::istream& in, std::vector<float>& progress, std::vector<float>& bestScore,
                        std::vector<float>& bestTime)

@@ -3,17 +3,13 @@
 #include "game/world_tables.h"
 #include "ui/label_anchors.h"
 
-namespace {
-
-sf::IntRect scaledRect(const sf::IntRect& rect, float scale)
+static sf::IntRect scaledRect(const sf::IntRect& rect, float scale)
 {
     return sf::IntRect(static_cast<int>(scale * static_cast<float>(rect.left)),
                        static_cast<int>(scale * static_cast<float>(rect.top)),
                        static_cast<int>(scale * static_cast<float>(rect.width)),
                        static_cast<int>(scale * static_cast<float>(rect.height)));
 }
-
-} // namespace
 
 void Interface::placeVolumeFrame(int frame)
 {

@@ -1,16 +1,12 @@
 #include "ui/interface.h"
 
-namespace {
-
-void styleText(sf::Text& text, const sf::Font& font, unsigned size, const char* string, sf::Color colour)
+static void styleText(sf::Text& text, const sf::Font& font, unsigned size, const char* string, sf::Color colour)
 {
     text.setFont(font);
     text.setCharacterSize(size);
     text.setString(string);
     text.setFillColor(colour);
 }
-
-} // namespace
 
 bool Interface::loadMenuGraphics()
 {

@@ -1,4 +1,5 @@
 #include "ui/interface.h"
+#include "ui/sprite_pictures.h"
 
 bool Interface::loadMakingOfSlide(unsigned k)
 {
@@ -31,7 +32,7 @@ void Interface::turnMakingOfPage(bool forward)
         pageTravel = -windowWidth;
     }
     if (!loadMakingOfSlide(static_cast<unsigned>(next))) *log << "Error loading MoF!" << std::endl;
-    nextPageSprite.setTexture(makingOfTextures[next]);
+    showPicture(nextPageSprite, makingOfTextures[next]);
     pageOffset = pageTravel;
     const float L = letterbox();
     pageSprite.setPosition(0.0f, -L);
@@ -46,13 +47,13 @@ void Interface::setSidePanelPicture()
         sidePanelSprite.setScale(windowWidth / 2048.0f, windowHeight / 1536.0f);
         // Only sides 0 to 3 have a texture slot; "no side" keeps the current picture.
         if (hoveredSide >= 0 && hoveredSide < static_cast<int>(sideTextures.size()))
-            sidePanelSprite.setTexture(sideTextures[hoveredSide]);
+            showPicture(sidePanelSprite, sideTextures[hoveredSide]);
         return;
     }
     // A making-of slide keeps its proportions: the letterbox stays outside the window.
     sidePanelSprite.setScale(windowWidth / 2048.0f, windowWidth / 2048.0f);
     if (loadMakingOfSlide(static_cast<unsigned>(makingOfPage)))
-        sidePanelSprite.setTexture(makingOfTextures[makingOfPage]);
+        showPicture(sidePanelSprite, makingOfTextures[makingOfPage]);
     else
         *log << "error loading mof" << std::endl;
 }
@@ -69,7 +70,7 @@ void Interface::openSidePanel()
     }
     if (hoveredSide == 2) {
         if (!loadMakingOfSlide(0)) *log << "error loading mof !" << std::endl;
-        pageSprite.setTexture(makingOfTextures[0]);
+        showPicture(pageSprite, makingOfTextures[0]);
     }
     slideProgress = 0.0f;
     refreshWorldTexts();

@@ -1,4 +1,5 @@
 #include "ui/interface.h"
+#include "ui/sprite_pictures.h"
 #include "ui/label_anchors.h"
 #include "ui/world_records.h"
 #include <algorithm>
@@ -90,14 +91,10 @@ void Interface::updateResultsSlide(float dt)
     }
 }
 
-namespace {
-
-void centreAt(sf::Transformable& item, const sf::FloatRect& bounds, float windowWidth, float y)
+static void centreAt(sf::Transformable& item, const sf::FloatRect& bounds, float windowWidth, float y)
 {
     item.setPosition(windowWidth / 2.0f - bounds.width / 2.0f, y);
 }
-
-} // namespace
 
 void Interface::startHudRise()
 {
@@ -140,7 +137,7 @@ void Interface::updatePageSlide(float dt)
         if (pageBack) --makingOfPage;
         pageForward = false;
         pageBack = false;
-        pageSprite.setTexture(makingOfTextures[makingOfPage]);
+        showPicture(pageSprite, makingOfTextures[makingOfPage]);
         pageSprite.setPosition(0.0f, -L);
     }
 }

@@ -3,15 +3,11 @@
 #include "ui/text_formats.h"
 #include "ui/world_records.h"
 
-namespace {
-
 // A changing number stays centred; the HUD rise keeps control of the line.
-void recentre(sf::Text& text, float windowWidth)
+static void recentre(sf::Text& text, float windowWidth)
 {
     text.setPosition(windowWidth / 2.0f - text.getGlobalBounds().width / 2.0f, text.getPosition().y);
 }
-
-} // namespace
 
 void Interface::resetSessionTexts(bool exploreMode)
 {

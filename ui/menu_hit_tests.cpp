@@ -1,10 +1,8 @@
 #include "ui/menu_hit_tests.h"
 #include "game/world_tables.h"
 
-namespace {
-
 // The pointer on the very top or bottom row would divide by zero below.
-float keepOffEdges(float y, float height)
+static float keepOffEdges(float y, float height)
 {
     if (y == 0.0f) return 1.0f;
     if (y == height) return height - 1.0f;
@@ -12,17 +10,15 @@ float keepOffEdges(float y, float height)
 }
 
 // Bands exclude their lower and include their upper reference bound.
-bool inBand(float y, float height, float lower, float upper)
+static bool inBand(float y, float height, float lower, float upper)
 {
     return y > lower * height / 1536.0f && y <= upper * height / 1536.0f;
 }
 
-bool completed(const std::vector<float>& progress, int track)
+static bool completed(const std::vector<float>& progress, int track)
 {
     return track >= 0 && track < static_cast<int>(progress.size()) && progress[track] == 1.0f;
 }
-
-} // namespace
 
 int sideOfWindow(float x, float y, float height, float aspectRatio)
 {

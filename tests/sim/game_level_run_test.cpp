@@ -33,6 +33,9 @@ TEST(GameLevelRun, InTimePlayerCompletesEveryWorld)
 
         ASSERT_TRUE(report.ended) << "no end after " << report.frames << " frames";
         EXPECT_EQ(count(report.log, "first grab !\n"), 1);
+        // The drone stops in the frame of the first catch.
+        EXPECT_GE(report.firstCatchFrame, 0);
+        EXPECT_EQ(report.droneStopFrame, report.firstCatchFrame);
         EXPECT_EQ(count(report.log, "starting final music!\n"), 1);
 
         // The final stage begins in the very frame route 0 enters its final phase.
@@ -54,6 +57,8 @@ TEST(GameLevelRun, InTimePlayerCompletesEveryWorld)
                   std::string::npos);
 
         EXPECT_EQ(rig.iface.screen, resultsScreen);
+        for (const Route& route : rig.game.routes)
+            EXPECT_GT(route.levelOf(route.score), 8);
         EXPECT_FALSE(rig.game.finalMusicOn);
         EXPECT_EQ(rig.game.music.getStatus(), sf::SoundSource::Stopped);
         EXPECT_EQ(rig.iface.worldProgress[worldTrack[world]], 1.0f);
@@ -80,8 +85,12 @@ TEST(GameLevelRun, IdleExploreRunEndsThroughItsStopRequest)
         GameRig rig(world, true, 20 + world);
         const RunReport report = rig.run(idlePlayer(), 600.0f);
         ASSERT_TRUE(report.ended);
+        // The result shows in the frame the empty gauge is missed.
+        EXPECT_GE(report.emptyGaugeMissFrame, 0);
+        EXPECT_EQ(report.endFrame, report.emptyGaugeMissFrame);
         EXPECT_EQ(rig.iface.screen, resultsScreen);
         EXPECT_FALSE(report.anyLayerStarted);
+        EXPECT_TRUE(report.droneAlwaysOn);
         EXPECT_EQ(report.finalStageFrame, -1);
         EXPECT_EQ(report.score, 0.0f);
         EXPECT_EQ(rig.iface.worldBestTime[worldTrack[world]], rig.game.totalTime);

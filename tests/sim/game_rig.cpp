@@ -2,7 +2,6 @@
 
 #include "board/anim_tables.h"
 #include "board/board_settings.h"
-#include "board/set_board.h"
 #include "game/world_tables.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
@@ -17,8 +16,8 @@
 
 namespace {
 
-constexpr float rigWindowWidth = 1600.0f;
-constexpr float rigWindowHeight = 900.0f;
+constexpr float rigWindowWidth = 2048.0f;
+constexpr float rigWindowHeight = 1536.0f;
 constexpr unsigned sampleRate = 8000;
 
 std::string breakMusicPath(int track)
@@ -47,8 +46,10 @@ bool startPrivateDisplay()
             dup2(quiet, STDERR_FILENO);
         }
         const std::string fd = std::to_string(fds[1]);
+        // -noreset: SFML closes its connection whenever its last texture goes, and a
+        // resetting server would refuse the next level's textures for a moment.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+               "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -150,7 +151,8 @@ Player randomPlayer(unsigned seed, double chance)
 }
 
 GameRig::GameRig(int world, bool explore, unsigned seed)
-    : iface(rigWindowWidth, rigWindowHeight, &logStream), game(iface, logStream)
+    : iface(rigWindowWidth, rigWindowHeight, &logStream), board(world), layerSounds(board.soundLists),
+      game(iface, logStream)
 {
     srand(seed);
     const int track = worldTrack[world];
@@ -164,32 +166,16 @@ GameRig::GameRig(int world, bool explore, unsigned seed)
     game.music.setLoop(explore);
     iface.screen = explore ? explorePlayScreen : normalPlayScreen;
 
-    // As long as a measure, so the glitch effects can seek anywhere in a layer.
-    std::vector<sf::Int16> quiet(static_cast<std::size_t>((trackMeasureLength[track] + 1.0f) * sampleRate), 0);
-    silence.loadFromSamples(quiet.data(), quiet.size(), 1, sampleRate);
-
-    layerSounds.assign(4, {});
-    for (int r = 0; r < 4; ++r) {
-        layerSounds[r].resize(layerCount[track][r]);
-        for (LevelSound& sound : layerSounds[r])
-            sound.bind(silence);
-    }
-    droneBuffers.assign(4, silence);
+    droneBuffers.assign(4, board.buffer);
     game.drones.resize(4);
     for (int k = 0; k < 4; ++k)
         game.drones[k].setBuffer(droneBuffers[k]);
 
-    homeTextures.resize(4);
-    gaugeTextures.resize(4);
-    BoardSettings& board = boardSettings();
-    board.creatureScale = rigWindowWidth / 2048.0f;
-    board.creatureOffsetY = 101.0f;
-    board.rectScale = 1.0f;
-    board.offscreenX = rigWindowWidth;
-    board.creatureTextures.assign(4, {});
+    // The creatures' own settings, as start-up publishes them.
+    BoardSettings& settings = boardSettings();
+    settings.creatureTextures.assign(4, {});
     for (int r = 0; r < 4; ++r)
-        board.creatureTextures[r].resize(normalCount[r] + specialCount);
-    setBoard(homeTextures, grabTexture, gaugeTextures, layerSounds, rigWindowWidth, rigWindowWidth, 101.0f, world);
+        settings.creatureTextures[r].resize(normalCount[r] + specialCount);
 
     game.initRoutes();
     game.startDrone();
@@ -199,22 +185,17 @@ GameRig::~GameRig()
 {
     game.music.stop();
     game.clearRoutes();
-    releaseBoardSettings();
 }
 
 bool GameRig::frame(const Keys& keys, float dt)
 {
+    // The touch sound of an empty grab is the shell's to play; here the flag just clears.
     for (Route& route : game.routes)
         route.missedGrab = false;
     if (!iface.resultsShown) {
         for (std::size_t r = 0; r < game.routes.size(); ++r) {
-            if (!keys[r])
-                continue;
-            Route& route = game.routes[r];
-            if (route.grabState == 0)
-                route.grabState = 1;
-            else if (route.grabState == 2)
-                route.grabTimer = 0.0f;
+            if (keys[r])
+                RouteRig::holdKey(game.routes[r]);
         }
     }
     if (game.paused && !iface.resultsShown)
@@ -244,9 +225,16 @@ RunReport GameRig::run(const Player& player, float maxSeconds)
                 report.finalPhaseCatches += route.totalHits - hitsBefore[r];
             if (route.started || route.layersPlaying > 0)
                 report.anyLayerStarted = true;
+            if (route.totalHits > hitsBefore[r] && report.firstCatchFrame < 0)
+                report.firstCatchFrame = f;
+            if (route.gaugeEmptyMiss && report.emptyGaugeMissFrame < 0)
+                report.emptyGaugeMissFrame = f;
         }
-        if (!game.droneOn)
+        if (!game.droneOn) {
             report.droneAlwaysOn = false;
+            if (report.droneStopFrame < 0)
+                report.droneStopFrame = f;
+        }
         if (report.routeZeroFinalFrame < 0 && game.routes[0].spawnState == 7)
             report.routeZeroFinalFrame = f;
         if (!finalWasOn && game.finalMusicOn && report.finalStageFrame < 0)

@@ -7,11 +7,11 @@
 // graphics context: without DISPLAY the rig starts its own Xvfb.
 #include "app/level_clocks.h"
 #include "game/game.h"
+#include "sim/route_rig.h"
 #include "support/test_support.h"
 #include "ui/interface.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <array>
 #include <functional>
 #include <sstream>
@@ -48,6 +48,9 @@ struct RunReport {
     long routeZeroFinalFrame = -1; // first frame with route 0 in spawn state 7
     long spawnStopFrame = -1;    // first frame with every route in spawn state 8
     long endFrame = -1;          // frame in which the level clocks ended the level
+    long firstCatchFrame = -1;   // first frame in which a route counted a catch
+    long droneStopFrame = -1;    // first frame with no drone on
+    long emptyGaugeMissFrame = -1; // first frame with a route reporting a miss on an empty gauge
     float finalTimeAtSpawnStop = 0.0f;
     float finalTimeAtEnd = 0.0f;
     float score = 0.0f;
@@ -79,12 +82,9 @@ public:
     ScratchDir scratch;
     std::ostringstream logStream;
     Interface iface;
-    sf::SoundBuffer silence;
+    RouteRig board;   // board settings and the level's silent layer sounds
+    std::vector<std::vector<LevelSound>>& layerSounds;
     std::vector<sf::SoundBuffer> droneBuffers;
-    std::vector<std::vector<LevelSound>> layerSounds;
-    std::vector<sf::Texture> homeTextures;
-    std::vector<sf::Texture> gaugeTextures;
-    sf::Texture grabTexture;
     Game game;
 };
 

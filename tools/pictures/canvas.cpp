@@ -1,9 +1,11 @@
 #include "tools/pictures/canvas.h"
 
+
 #include <SFML/Graphics/Image.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 constexpr float pi = 3.14159265358979f;
@@ -108,6 +110,10 @@ void Canvas::blend(int x, int y, const Rgba& c, float coverage)
     if (a <= 0)
         return;
     Rgba& d = pixels[size_t(y) * w + x];
+    if (a >= 1) {   // opaque: nothing of the old pixel shows through
+        d = Rgba{c.r, c.g, c.b, 1};
+        return;
+    }
     float outA = a + d.a * (1 - a);
     if (outA <= 0)
         return;
@@ -278,13 +284,14 @@ void Canvas::inkOverWhite()
 
 bool Canvas::save(const std::string& path) const
 {
-    std::vector<sf::Uint8> bytes(pixels.size() * 4);
+    std::vector<std::uint8_t> bytes(pixels.size() * 4);
+    auto byte = [](float v) { return std::uint8_t(clamp01(v) * 255.f + 0.5f); };
     for (size_t i = 0; i < pixels.size(); ++i) {
         const Rgba& p = pixels[i];
-        bytes[i * 4 + 0] = sf::Uint8(std::lround(clamp01(p.r) * 255));
-        bytes[i * 4 + 1] = sf::Uint8(std::lround(clamp01(p.g) * 255));
-        bytes[i * 4 + 2] = sf::Uint8(std::lround(clamp01(p.b) * 255));
-        bytes[i * 4 + 3] = sf::Uint8(std::lround(clamp01(p.a) * 255));
+        bytes[i * 4 + 0] = byte(p.r);
+        bytes[i * 4 + 1] = byte(p.g);
+        bytes[i * 4 + 2] = byte(p.b);
+        bytes[i * 4 + 3] = byte(p.a);
     }
     sf::Image image;
     image.create(unsigned(w), unsigned(h), bytes.data());

@@ -160,22 +160,24 @@ Canvas slidePicture(const TextWriter& text, int page)
     const Slide& slide = slides()[size_t(page)];
     Canvas c(2048, 1536);
     c.verticalGradient(0, 1536, rgb(250, 246, 236), rgb(230, 222, 246));
-    c.fill(rectShape(0, 190, 2048, 12), routeColour(page % 4));
-    text.write(c, slide.title, 140, 160, 96, rgb(44, 34, 70));
-    float y = page == 0 ? 640 : 380;   // the first page keeps its top right for the reset box
+    // Wide screens show only the middle of a slide (about y 200 to 1336), so
+    // everything that matters stays inside that band.
+    c.fill(rectShape(0, 350, 2048, 12), routeColour(page % 4));
+    text.write(c, slide.title, 140, 320, 96, rgb(44, 34, 70));
+    float y = page == 0 ? 640 : 480;   // the first page keeps its top right for the reset box
     for (const char* line : slide.lines) {
         text.write(c, line, 160, y, 56, rgb(50, 44, 66));
         y += 90;
     }
-    creatureBadge(c, page % 4, 1760, 1250, 200);
-    text.writeCentred(c, std::to_string(page + 1) + " / 19", 1024, 1460, 48, rgb(110, 100, 130));
+    creatureBadge(c, page % 4, 1760, 1180, 200);
+    text.writeCentred(c, std::to_string(page + 1) + " / 19", 1024, 1300, 48, rgb(110, 100, 130));
     if (page > 0) {
-        arrow(c, 120, 1440, false);
-        text.write(c, "Left", 180, 1458, 44, rgb(90, 70, 130));
+        arrow(c, 120, 1282, false);
+        text.write(c, "Left", 180, 1300, 44, rgb(90, 70, 130));
     }
     if (page < 18) {
-        arrow(c, 1928, 1440, true);
-        text.write(c, "Right", 1868 - text.width("Right", 44), 1458, 44, rgb(90, 70, 130));
+        arrow(c, 1928, 1282, true);
+        text.write(c, "Right", 1868 - text.width("Right", 44), 1300, 44, rgb(90, 70, 130));
     }
     if (page == 0) {
         // The reset box the pointer can click, and the sound switch's caption.

@@ -174,12 +174,14 @@ void renderChords(Canvas& canvas, const PartContext& part)
                     for (int note : triad)
                         pluckNote(canvas, stab, note + 12, part.room(stab, 0.45), part.bright, gain * 0.2f);
                 }
-        if (part.plays(4.0f)) // a rippling arpeggio, up and down the chord
+        // a rippling arpeggio, up and down the chord, above the pad but not shrill
+        const int arpeggioLift = style.chordRoot >= 60 ? 12 : 24;
+        if (part.plays(4.0f))
             for (int s = 0; s < stepsPerBar; s += 2) {
                 const std::size_t index = static_cast<std::size_t>((s / 2) % (2 * triad.size() - 2));
                 const std::size_t tone = index < triad.size() ? index : 2 * triad.size() - 2 - index;
                 const double note = part.timeOf(barStart + s);
-                pluckNote(canvas, note, triad[tone] + 24, part.room(note, 0.3), 0.6f * part.bright, gain * 0.13f);
+                pluckNote(canvas, note, triad[tone] + arpeggioLift, part.room(note, 0.3), 0.6f * part.bright, gain * 0.13f);
             }
         if (part.plays(5.0f)) // a bell on the chord's top note
             bellNote(canvas, at, pad.back() + 24, part.room(at, std::min(1.4, barSeconds)), 3.5, gain * 0.12f);

@@ -66,21 +66,41 @@ int properLayerCount(int track, int route)
 
 long measureSamples(int track) { return std::lround(measureSeconds(track) * soundSampleRate); }
 
-float routeGain(int track, int route)
+std::vector<std::vector<float>> renderRouteSounds(int track, int route, float& gain)
 {
-    float peak = 0.0f;
-    for (int sound = properLayerCount(track, route) - 1; sound < layerCount[at(track)][at(route)]; ++sound)
-        peak = std::max(peak, peakOf(renderMeasure(track, route, sound).samples));
-    return peak > 0.0f ? targetPeak / peak : 1.0f;
-}
+    const int layers = properLayerCount(track, route);
+    const int sounds = layerCount[at(track)][at(route)];
+    std::vector<std::vector<float>> rendered;
+    std::vector<double> rms, peak;
+    for (int sound = 0; sound < sounds; ++sound) {
+        rendered.push_back(renderMeasure(track, route, sound).samples);
+        double sum = 0.0;
+        for (float value : rendered.back())
+            sum += static_cast<double>(value) * value;
+        rms.push_back(std::sqrt(sum / static_cast<double>(rendered.back().size())));
+        peak.push_back(peakOf(rendered.back()));
+    }
+    // The fullest layer and the extra sounds reach the common peak together.
+    double loudest = 0.0;
+    for (int sound = layers - 1; sound < sounds; ++sound)
+        loudest = std::max(loudest, peak[at(sound)]);
+    gain = loudest > 0.0 ? static_cast<float>(targetPeak / loudest) : 1.0f;
 
-std::vector<float> renderLayerSound(int track, int route, int sound, float gain)
-{
-    Canvas canvas = renderMeasure(track, route, sound);
-    scale(canvas.samples, gain);
-    if (peakOf(canvas.samples) > targetPeak)
-        normalise(canvas.samples, targetPeak);
-    return canvas.samples;
+    // Each layer a step louder than the one below: some grow fuller without
+    // growing louder (more notes, shorter ones), so their levels are set here,
+    // from the top down, never above the common peak.
+    constexpr double step = 1.06;
+    std::vector<double> gains(at(sounds), gain);
+    for (int layer = layers - 2; layer >= 0; --layer) {
+        const double above = rms[at(layer + 1)] * gains[at(layer + 1)];
+        double level = gains[at(layer)] * (0.8 + 0.2 * layer / std::max(1, layers - 1));
+        if (rms[at(layer)] * level > above / step)
+            level = above / step / rms[at(layer)];
+        gains[at(layer)] = std::min(level, targetPeak / std::max(peak[at(layer)], 1e-6));
+    }
+    for (int sound = 0; sound < sounds; ++sound)
+        scale(rendered[at(sound)], static_cast<float>(gains[at(sound)]));
+    return rendered;
 }
 
 std::vector<float> renderBreakMusic(int track, const std::array<float, 4>& gains)

@@ -9,11 +9,10 @@
 int properLayerCount(int track, int route);
 // Exact sample count of one measure of the track.
 long measureSamples(int track);
-// Gain that brings the route's fullest sound to the common peak; every layer of
-// the route shares it, so the layers grow louder as they grow fuller.
-float routeGain(int track, int route);
-// Sound `sound` (0-based, as in the file numbers minus one) of a route.
-std::vector<float> renderLayerSound(int track, int route, int sound, float gain);
+// Every sound of a route, in file order (layers, then any extra sounds),
+// levelled together: the fullest at the common peak, and each layer louder
+// than the one before it. `gain` receives the level of the fullest layer.
+std::vector<std::vector<float>> renderRouteSounds(int track, int route, float& gain);
 // Break length plus a few seconds, faded in and out briefly.
 std::vector<float> renderBreakMusic(int track, const std::array<float, 4>& gains);
 // Seconds the break music runs past the break length.

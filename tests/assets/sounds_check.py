@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Checks the generated sounds under OUTDIR/vo_audio: every file the game loads
+exists and decodes, layers are exactly one measure long, break music outlasts
+the break, each route's layers grow louder one by one, the drones and menu loops
+join end to start without a click, and nothing is silent or clipping.
+
+usage: sounds_check.py OUTDIR   (needs sox and soxi on the PATH)
+"""
+import array
+import os
+import subprocess
+import sys
+
+MEASURE_LENGTH = [6.85, 13.24, 15.26, 30.0]
+BREAK_LENGTH = [112, 120, 139, 137]
+LAYER_COUNT = [[7, 7, 7, 7], [5, 5, 5, 5], [6, 7, 5, 5], [5, 5, 5, 6]]
+# route 0 of track 2: its last two sounds are extra fills, not layers
+EXTRA_SOUNDS = {(2, 0): 2}
+SILENT_RMS = 0.003       # about -50 dBFS
+CLIPPING_PEAK = 0.99
+LENGTH_TOLERANCE = 0.005
+
+
+def menu_files():
+    return ["vo_audio/zentrel_menu/zentrel_menu_click1.ogg",
+            "vo_audio/zentrel_menu/zentrel_menu_loop3.ogg",
+            "vo_audio/zentrel_menu/zentrel_menu_maxVol_loop2.ogg",
+            "vo_audio/zentrel_error/zentrel_sound_error6.ogg"] + [
+            "vo_audio/zentrel_drones/zentrel_drone%d.ogg" % k for k in range(1, 5)]
+
+
+def touch_file(track, n):
+    t = track + 1
+    return "vo_audio/zentrel_touches/zentrel_vo%d/zentrel_vo%d_touche%d.ogg" % (t, t, n)
+
+
+def layer_file(track, route, layer):
+    t = track + 1
+    return "vo_audio/zentrel_vo%d_waves/zentrel_vo%d_t%d_%d.ogg" % (t, t, route + 1, layer)
+
+
+def break_file(track):
+    t = track + 1
+    return "vo_audio/zentrel_vo%d_waves/zentrel_vo%d_break_scoring.ogg" % (t, t)
+
+
+def measure(path):
+    """(duration in seconds, RMS amplitude, peak amplitude) as sox decodes it."""
+    duration = float(subprocess.run(["soxi", "-D", path], check=True, capture_output=True, text=True).stdout)
+    stat = subprocess.run(["sox", path, "-n", "stat"], check=True, capture_output=True, text=True).stderr
+    values = {}
+    for line in stat.splitlines():
+        name, _, value = line.partition(":")
+        values[name.strip()] = value.strip()
+    peak = max(abs(float(values["Maximum amplitude"])), abs(float(values["Minimum amplitude"])))
+    return duration, float(values["RMS     amplitude"]), peak
+
+
+def looped_files():
+    return ["vo_audio/zentrel_menu/zentrel_menu_loop3.ogg",
+            "vo_audio/zentrel_menu/zentrel_menu_maxVol_loop2.ogg"] + [
+            "vo_audio/zentrel_drones/zentrel_drone%d.ogg" % k for k in range(1, 5)]
+
+
+def seam_jump(path):
+    """How far the step from the last sample to the first exceeds the steps
+    on either side of the seam (a click makes it far larger)."""
+    raw = subprocess.run(["sox", path, "-t", "s16", "-c", "1", "-"], check=True, capture_output=True).stdout
+    samples = array.array("h", raw)
+    seam = abs(samples[0] - samples[-1])
+    around = max(abs(samples[-1] - samples[-2]), abs(samples[1] - samples[0]))
+    return seam, around
+
+
+def check(root):
+    faults = []
+    levels = {}
+
+    def examine(name):
+        path = os.path.join(root, name)
+        if not os.path.isfile(path):
+            faults.append("missing: " + name)
+            return None
+        try:
+            duration, rms, peak = measure(path)
+        except (subprocess.CalledProcessError, KeyError, ValueError) as error:
+            faults.append("unreadable: %s (%s)" % (name, error))
+            return None
+        if rms < SILENT_RMS:
+            faults.append("silent: %s (RMS %.4f)" % (name, rms))
+        if peak > CLIPPING_PEAK:
+            faults.append("clipping: %s (peak %.3f)" % (name, peak))
+        levels[name] = rms
+        return duration
+
+    for name in menu_files():
+        examine(name)
+    for track in range(4):
+        for n in range(1, 5):
+            examine(touch_file(track, n))
+        length = examine(break_file(track))
+        if length is not None and length < BREAK_LENGTH[track]:
+            faults.append("break music too short: %s (%.2f s < %d s)" % (break_file(track), length, BREAK_LENGTH[track]))
+        for route in range(4):
+            for layer in range(1, LAYER_COUNT[track][route] + 1):
+                name = layer_file(track, route, layer)
+                length = examine(name)
+                if length is not None and abs(length - MEASURE_LENGTH[track]) > LENGTH_TOLERANCE:
+                    faults.append("not one measure: %s (%.4f s, measure %.2f s)" % (name, length, MEASURE_LENGTH[track]))
+            top = LAYER_COUNT[track][route] - EXTRA_SOUNDS.get((track, route), 0)
+            rising = [levels.get(layer_file(track, route, layer)) for layer in range(1, top + 1)]
+            if None not in rising and any(upper <= lower for lower, upper in zip(rising, rising[1:])):
+                faults.append("layers of track %d route %d do not grow louder one by one (RMS %s)"
+                              % (track, route, ", ".join("%.3f" % r for r in rising)))
+    for name in looped_files():
+        if name in levels:
+            seam, around = seam_jump(os.path.join(root, name))
+            if seam > 3 * around + 300:
+                faults.append("click at the loop seam: %s (jump %d, neighbouring steps %d)" % (name, seam, around))
+    return faults
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: sounds_check.py OUTDIR", file=sys.stderr)
+        return 2
+    faults = check(sys.argv[1])
+    for fault in faults:
+        print(fault)
+    print("%d sound faults" % len(faults) if faults else "sounds ok")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,160 @@
+// What the Interface draws on each screen, in which order and blend: every
+// sprite gets a plain colour and a cell of its own on a small render target.
+#include "interface_window_fixture.h"
+#include <SFML/Graphics/RenderTexture.hpp>
+
+namespace {
+
+const sf::Color backdrop(200, 200, 200);
+
+class InterfaceDrawTest : public InterfaceWindowTest {
+protected:
+    void SetUp() override
+    {
+        InterfaceWindowTest::SetUp();
+        if (IsSkipped()) return;
+        paint(iface->backgroundSprite, 0, backdrop);
+        iface->backgroundSprite.setScale(4.0f * cells, 4.0f);
+    }
+
+    // A 4 x 4 block of one colour in cell `cell`.
+    void paint(sf::Sprite& sprite, int cell, sf::Color colour)
+    {
+        sf::Image image;
+        image.create(1, 1, colour);
+        textures.push_back(std::make_unique<sf::Texture>());
+        ASSERT_TRUE(textures.back()->loadFromImage(image));
+        sprite.setTexture(*textures.back(), true);
+        sprite.setScale(4.0f, 4.0f);
+        sprite.setPosition(4.0f * static_cast<float>(cell), 0.0f);
+    }
+
+    sf::Image render()
+    {
+        sf::RenderTexture target;
+        EXPECT_TRUE(target.create(4 * cells, 4));
+        target.clear(sf::Color::Black);
+        target.draw(*iface);
+        target.display();
+        return target.getTexture().copyToImage();
+    }
+
+    static sf::Color at(const sf::Image& image, int cell) { return image.getPixel(4 * cell + 1, 1); }
+
+    static constexpr int cells = 12;
+    std::vector<std::unique_ptr<sf::Texture>> textures;
+};
+
+} // namespace
+
+TEST_F(InterfaceDrawTest, PanelContentsOnlyOnTheListsOrWhileOpening)
+{
+    const sf::Color dots(10, 20, 30), creature(40, 50, 60);
+    iface->hoveredSide = 1;
+    paint(iface->dotsSprites[0], 1, dots);
+    paint(iface->creatureSprite, 2, creature);
+    iface->creatureAnimating = true;
+
+    iface->screen = 0;
+    sf::Image menu = render();
+    EXPECT_EQ(at(menu, 1), backdrop);
+    EXPECT_EQ(at(menu, 2), backdrop);
+
+    iface->panelOpening = true;
+    EXPECT_EQ(at(render(), 1), dots);
+
+    iface->panelOpening = false;
+    iface->screen = 1;
+    sf::Image list = render();
+    EXPECT_EQ(at(list, 1), dots);
+    EXPECT_EQ(at(list, 2), creature);
+    iface->creatureAnimating = false;
+    EXPECT_EQ(at(render(), 2), backdrop);
+
+    // The explore list shows no dots.
+    iface->hoveredSide = 3;
+    EXPECT_EQ(at(render(), 1), backdrop);
+}
+
+TEST_F(InterfaceDrawTest, LabelsOneToThreeDarkenWhatLiesUnderThem)
+{
+    const sf::Color grey(128, 128, 128);
+    paint(iface->labelSprites[0], 1, grey);
+    paint(iface->labelSprites[2], 2, grey);
+    iface->screen = 0;
+    sf::Image menu = render();
+    EXPECT_EQ(at(menu, 1), grey);
+    const sf::Color multiplied = at(menu, 2);
+    EXPECT_NEAR(multiplied.r, 200 * 128 / 255, 1);
+    EXPECT_EQ(multiplied.a, 255);
+
+    // Away from the main menu they show only while the panel closes.
+    iface->screen = 3;
+    EXPECT_EQ(at(render(), 1), backdrop);
+    iface->panelClosing = true;
+    EXPECT_EQ(at(render(), 1), grey);
+}
+
+TEST_F(InterfaceDrawTest, ScorePictureInExploreAlwaysInNormalOnceTheFinalStageBegins)
+{
+    const sf::Color score(90, 0, 90);
+    paint(iface->scoreSprite, 3, score);
+    iface->screen = 3;
+    EXPECT_EQ(at(render(), 3), backdrop);
+    iface->finalMusicStarted = true;
+    EXPECT_EQ(at(render(), 3), score);
+    iface->finalMusicStarted = false;
+    iface->screen = 4;
+    EXPECT_EQ(at(render(), 3), score);
+    iface->screen = 5;
+    EXPECT_EQ(at(render(), 3), backdrop);
+}
+
+TEST_F(InterfaceDrawTest, TutorialStepsStackOverTheFlashedHint)
+{
+    iface->tutorialTextures.resize(7);
+    iface->tutorialSprites.resize(7);
+    for (int j = 0; j < 5; ++j) paint(iface->tutorialSprites[j], 1 + j, sf::Color(0, 0, 10 * (j + 1)));
+    // The hints share the first step's cell: drawn first, they end up under it.
+    paint(iface->tutorialSprites[5], 1, sf::Color(255, 0, 0));
+    paint(iface->tutorialSprites[6], 7, sf::Color(0, 255, 0));
+    iface->screen = 7;
+
+    iface->tutorialStep = -1;
+    sf::Image none = render();
+    for (int cell = 1; cell <= 7; ++cell) EXPECT_EQ(at(none, cell), backdrop) << cell;
+
+    iface->tutorialStep = 10;
+    sf::Image all = render();
+    for (int j = 0; j < 5; ++j) EXPECT_EQ(at(all, 1 + j), sf::Color(0, 0, 10 * (j + 1))) << j;
+    EXPECT_EQ(at(all, 7), backdrop);
+
+    iface->tutorialStep = 0;
+    iface->tutorialFlash = 2;
+    sf::Image flashed = render();
+    EXPECT_EQ(at(flashed, 7), sf::Color(0, 255, 0));
+    EXPECT_EQ(at(flashed, 2), backdrop);
+    iface->tutorialFlash = 1;
+    EXPECT_EQ(at(render(), 1), sf::Color(0, 0, 10));
+}
+
+TEST_F(InterfaceDrawTest, MakingOfPagesBehindTheBackgroundWithTheIconOnTheFirstPage)
+{
+    const sf::Color page(0, 120, 0), icon(120, 0, 0), panel(0, 0, 120);
+    paint(iface->pageSprite, 1, page);
+    paint(iface->volumeAnimSprite, 2, icon);
+    paint(iface->sidePanelSprite, 1, panel);
+    // The background is moved out of the way, as the panel slide leaves it.
+    iface->backgroundSprite.setPosition(4.0f * cells, 0.0f);
+    iface->screen = 2;
+    sf::Image first = render();
+    EXPECT_EQ(at(first, 1), page);
+    EXPECT_EQ(at(first, 2), icon);
+
+    iface->makingOfPage = 1;
+    EXPECT_EQ(at(render(), 2), sf::Color::Black);
+
+    // While sliding, the panel picture stands in for the pages.
+    iface->panelClosing = true;
+    EXPECT_EQ(at(render(), 1), panel);
+}

@@ -1,0 +1,451 @@
+// The Interface object: construction, records and texts, slides and animations,
+// making-of pages, the menu creature and the asset loaders.
+#include "board/anim_tables.h"
+#include "interface_window_fixture.h"
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+float ref(float reference) { return reference * 900.0f / 1536.0f; }
+
+} // namespace
+
+TEST_F(InterfaceWindowTest, StartsOnTheMainMenuWithAFreshProfile)
+{
+    EXPECT_EQ(log.str(), "creating new profile\n");
+    EXPECT_TRUE(std::filesystem::exists("profile.zob"));
+    EXPECT_EQ(iface->screen, 0);
+    EXPECT_EQ(iface->hoveredSide, 4);
+    EXPECT_EQ(iface->selectedItem, -1);
+    EXPECT_EQ(iface->volume, 1.0f);
+    EXPECT_TRUE(iface->grabHint);
+    EXPECT_FALSE(iface->resultsShown);
+    EXPECT_FLOAT_EQ(iface->aspectRatio, W / H);
+    EXPECT_EQ(iface->makingOfTextures.size(), 19u);
+    EXPECT_EQ(iface->labelSprites.size(), 17u);
+    EXPECT_EQ(iface->worldScoreTexts.size(), 4u);
+    EXPECT_EQ(iface->worldTimeTexts.size(), 4u);
+    EXPECT_TRUE(iface->noWorldOpen());
+}
+
+TEST_F(InterfaceWindowTest, ReadsTheSavedProfileAndSavesItBack)
+{
+    iface->worldProgress = {1.0f, 0.25f, 0.0f, 0.5f};
+    iface->worldBestScore[1] = 640.0f;
+    iface->saveProfile();
+    Interface again(W, H, &log);
+    EXPECT_EQ(again.worldProgress, (std::vector<float>{1.0f, 0.25f, 0.0f, 0.5f}));
+    EXPECT_EQ(again.worldBestScore[1], 640.0f);
+    EXPECT_FALSE(again.noWorldOpen());
+    EXPECT_EQ(again.nextOpenWorld(3, false), 0);
+    again.resetRecords();
+    EXPECT_TRUE(again.noWorldOpen());
+    EXPECT_EQ(again.worldBestScore[1], 0.0f);
+}
+
+TEST_F(InterfaceWindowTest, RecordResultSetsFlagsTextsAndStartsTheResultsOnce)
+{
+    iface->worldProgress = {0.0f, 0.0f, 0.0f, 0.5f};
+    iface->bannerVisible = true;
+    iface->resultsMoved = true;
+    iface->recordResult(1520, 1.0f, 0.0f, false, 0);   // world 0 is track 3
+    EXPECT_TRUE(iface->newRecord);
+    EXPECT_TRUE(iface->levelComplete);
+    EXPECT_TRUE(iface->worldCompleted);
+    EXPECT_FALSE(iface->bannerVisible);
+    EXPECT_FALSE(iface->resultsMoved);
+    EXPECT_EQ(iface->resultText.getString().toAnsiString(), "1520");
+    EXPECT_EQ(iface->worldScoreTexts[3]->getString().toAnsiString(), "1520");
+    EXPECT_EQ(iface->worldScoreTexts[0]->getString().toAnsiString(), " ");
+    EXPECT_EQ(iface->worldTimeTexts[3]->getString().toAnsiString(), "0.0s");   // open, never explored
+    EXPECT_EQ(iface->worldTimeTexts[0]->getString().toAnsiString(), "-");
+    EXPECT_TRUE(iface->resultsOpening);
+    EXPECT_TRUE(iface->resultsShown);
+
+    // The slide brings the results down; a second result while they are shown
+    // changes the texts but starts nothing new.
+    iface->updateResultsSlide(1.0f);
+    ASSERT_FALSE(iface->resultsOpening);
+    iface->recordResult(0, 0.0f, 83.45f, true, 0);
+    EXPECT_FALSE(iface->resultsOpening);
+    EXPECT_TRUE(iface->newRecord);
+    EXPECT_FALSE(iface->levelComplete);
+    EXPECT_EQ(iface->resultText.getString().toAnsiString(), "Time: 83.4s");
+    EXPECT_EQ(iface->worldTimeTexts[3]->getString().toAnsiString(), "83.4s");
+}
+
+TEST_F(InterfaceWindowTest, UpdateDotsShowsTheProgressOfEachRow)
+{
+    ASSERT_TRUE(iface->dotsTexture.create(201, 12));
+    iface->worldProgress = {0.5f, 0.0f, 1.0f, 0.25f};
+    iface->updateDots();
+    EXPECT_EQ(iface->dotsSprites[0].getTextureRect(), sf::IntRect(0, 0, 101, 12));
+    EXPECT_EQ(iface->dotsSprites[1].getTextureRect(), sf::IntRect(0, 0, 1, 12));
+    EXPECT_EQ(iface->dotsSprites[2].getTextureRect(), sf::IntRect(0, 0, 201, 12));
+    EXPECT_EQ(iface->dotsSprites[3].getTextureRect(), sf::IntRect(0, 0, 51, 12));
+}
+
+TEST_F(InterfaceWindowTest, SidePanelSlidesInFromTheChosenSideAndLeavesTheSameWay)
+{
+    iface->hoveredSide = 1;
+    iface->openSidePanel();
+    EXPECT_TRUE(iface->panelOpening);
+    EXPECT_EQ(iface->slideX, W);
+    EXPECT_EQ(iface->sidePanelSprite.getPosition(), sf::Vector2f(W, 0.0f));
+
+    iface->updatePanelSlide(0.5f);
+    EXPECT_FLOAT_EQ(iface->slideX, W * 0.5f);
+    EXPECT_FLOAT_EQ(iface->backgroundSprite.getPosition().x, W * 0.5f - W);
+    EXPECT_FALSE(iface->panelMoved);
+
+    iface->makingOfPage = 3;
+    iface->updatePanelSlide(0.7f);   // capped at the end
+    EXPECT_EQ(iface->slideX, 0.0f);
+    EXPECT_TRUE(iface->panelMoved);
+    EXPECT_FALSE(iface->panelOpening);
+    EXPECT_EQ(iface->slideProgress, 0.0f);
+    EXPECT_EQ(iface->makingOfPage, 0);
+    // Rows follow the left column; row 0 is the top row.
+    EXPECT_FLOAT_EQ(iface->dotsSprites[0].getPosition().x, 179.0f * s + 533.0f * s);
+    EXPECT_FLOAT_EQ(iface->dotsSprites[0].getPosition().y, 171.0f * s + 816.0f * s);
+    EXPECT_FLOAT_EQ(iface->worldScoreTexts[2]->getPosition().y, 171.0f * s + 1031.0f * s);
+
+    iface->creatureAnimating = true;
+    iface->panelMoved = false;
+    iface->closeSidePanel();
+    EXPECT_TRUE(iface->panelClosing);
+    EXPECT_FALSE(iface->creatureAnimating);
+    iface->updatePanelSlide(1.0f);
+    EXPECT_EQ(iface->slideX, W);
+    EXPECT_EQ(iface->backgroundSprite.getPosition(), sf::Vector2f(0.0f, 0.0f));
+    EXPECT_TRUE(iface->panelMoved);
+    EXPECT_FALSE(iface->panelClosing);
+}
+
+TEST_F(InterfaceWindowTest, StartOffsetsOfEachSide)
+{
+    struct Case { int side; sf::Vector2f target; };
+    const Case cases[] = {{1, {W, 0}}, {3, {-W, 0}}, {0, {0, -H}}};
+    for (const Case& c : cases) {
+        iface->hoveredSide = c.side;
+        iface->openSidePanel();
+        EXPECT_EQ(iface->panelTargetX, c.target.x) << c.side;
+        EXPECT_EQ(iface->panelTargetY, c.target.y) << c.side;
+    }
+    // Side 4 (none) keeps the last offsets.
+    iface->hoveredSide = 4;
+    iface->openSidePanel();
+    EXPECT_EQ(iface->panelTargetY, -H);
+}
+
+TEST_F(InterfaceWindowTest, MakingOfPanelWithoutItsSlideSaysSoAndStillOpens)
+{
+    iface->hoveredSide = 2;
+    iface->openSidePanel();
+    EXPECT_EQ(log.str(), "creating new profile\nerror loading mof\nerror loading mof !\n");
+    EXPECT_TRUE(iface->panelOpening);
+    EXPECT_EQ(iface->panelTargetY, H);
+    EXPECT_FALSE(iface->makingOfLoaded[0]);
+
+    // The next opening tries again, and the page shows the whole slide.
+    picture("graphs/Menu/makingof/mof0.jpg", 64, 48);
+    picture("graphs/Menu/animVolume.png", 600, 200);
+    iface->openSidePanel();
+    EXPECT_TRUE(iface->makingOfLoaded[0]);
+    EXPECT_EQ(iface->pageSprite.getTextureRect(), sf::IntRect(0, 0, 64, 48));
+    EXPECT_EQ(iface->sidePanelSprite.getTextureRect(), sf::IntRect(0, 0, 64, 48));
+}
+
+TEST_F(InterfaceWindowTest, MakingOfSlidesLoadOnceUntilCleared)
+{
+    picture("graphs/Menu/makingof/mof0.jpg", 64, 48);
+    picture("graphs/Menu/animVolume.png", 600, 200);
+    ASSERT_TRUE(iface->loadMakingOfSlide(0));
+    EXPECT_TRUE(iface->makingOfLoaded[0]);
+    EXPECT_EQ(iface->makingOfTextures[0].getSize(), sf::Vector2u(64, 48));
+    EXPECT_EQ(iface->volumeAnimSprite.getTexture(), &iface->volumeAnimTexture);
+
+    // Loaded slides are kept: the files are not read again.
+    std::filesystem::remove("graphs/Menu/makingof/mof0.jpg");
+    std::filesystem::remove("graphs/Menu/animVolume.png");
+    iface->hoveredSide = 2;
+    iface->openSidePanel();
+    iface->openSidePanel();
+    EXPECT_EQ(log.str(), "creating new profile\n");
+
+    iface->clearMakingOf();
+    EXPECT_EQ(iface->makingOfTextures.size(), 19u);
+    EXPECT_EQ(iface->makingOfTextures[0].getSize(), sf::Vector2u(0, 0));
+    EXPECT_FALSE(iface->makingOfLoaded[0]);
+    EXPECT_FALSE(iface->loadMakingOfSlide(0));
+
+    // The slide without the icon: slide 0 counts as loaded, the load fails.
+    picture("graphs/Menu/makingof/mof0.jpg", 64, 48);
+    EXPECT_FALSE(iface->loadMakingOfSlide(0));
+    EXPECT_TRUE(iface->makingOfLoaded[0]);
+}
+
+TEST_F(InterfaceWindowTest, PagesTurnWithinTheBook)
+{
+    const float L = (W * 0.75f - H) / 2.0f;
+    iface->makingOfPage = 18;
+    iface->turnMakingOfPage(true);
+    iface->makingOfPage = 0;
+    iface->turnMakingOfPage(false);
+    EXPECT_FALSE(iface->pageForward);
+    EXPECT_FALSE(iface->pageBack);
+    EXPECT_EQ(log.str(), "creating new profile\n");
+
+    picture("graphs/Menu/makingof/mof1.jpg", 64, 48);
+    iface->turnMakingOfPage(true);
+    EXPECT_TRUE(iface->pageForward);
+    EXPECT_EQ(iface->pageTravel, W);
+    EXPECT_EQ(iface->nextPageSprite.getPosition(), sf::Vector2f(W, -L));
+    EXPECT_EQ(iface->pageSprite.getPosition(), sf::Vector2f(0.0f, -L));
+    iface->updatePageSlide(0.5f);
+    EXPECT_FLOAT_EQ(iface->pageOffset, W * 0.5f);
+    EXPECT_FLOAT_EQ(iface->pageSprite.getPosition().x, W * 0.5f - W);
+    iface->updatePageSlide(0.5f);
+    EXPECT_EQ(iface->makingOfPage, 1);
+    EXPECT_FALSE(iface->pageForward);
+    EXPECT_EQ(iface->pageSprite.getTexture(), &iface->makingOfTextures[1]);
+    EXPECT_EQ(iface->pageSprite.getPosition(), sf::Vector2f(0.0f, -L));
+
+    // A missing slide is reported and the page still turns.
+    iface->turnMakingOfPage(true);
+    EXPECT_EQ(log.str(), "creating new profile\nError loading MoF!\n");
+    EXPECT_TRUE(iface->pageForward);
+    iface->updatePageSlide(1.0f);
+    EXPECT_EQ(iface->makingOfPage, 2);
+    iface->turnMakingOfPage(false);
+    EXPECT_TRUE(iface->pageBack);
+    EXPECT_EQ(iface->pageTravel, -W);
+    iface->updatePageSlide(1.0f);
+    EXPECT_EQ(iface->makingOfPage, 1);
+}
+
+TEST_F(InterfaceWindowTest, ResultsPanelComesDownAndGoesBackUp)
+{
+    const float drop = iface->pauseDrop;
+    iface->toggleResults();
+    EXPECT_TRUE(iface->resultsShown);
+    EXPECT_TRUE(iface->resultsOpening);
+    EXPECT_EQ(iface->pauseSprite.getPosition(), sf::Vector2f(0.0f, -drop));
+    EXPECT_FLOAT_EQ(iface->labelSprites[9].getPosition().y, ref(184) - drop);
+
+    iface->updateResultsSlide(0.5f);
+    EXPECT_FLOAT_EQ(iface->pauseSprite.getPosition().y, -drop * 0.5f);
+    iface->updateResultsSlide(0.5f);
+    EXPECT_EQ(iface->pauseSprite.getPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(iface->resultText.getPosition().y, ref(645));
+    EXPECT_TRUE(iface->resultsMoved);
+    EXPECT_FALSE(iface->resultsOpening);
+    EXPECT_TRUE(iface->resultsShown);
+
+    iface->toggleResults();
+    EXPECT_TRUE(iface->resultsClosing);
+    EXPECT_TRUE(iface->resultsShown);
+    iface->updateResultsSlide(2.0f);
+    EXPECT_EQ(iface->pauseSprite.getPosition().y, -drop);
+    EXPECT_FALSE(iface->resultsShown);
+    EXPECT_FALSE(iface->resultsClosing);
+}
+
+TEST_F(InterfaceWindowTest, HudRisesUntilTheScorePictureSitsOnTheBottomEdge)
+{
+    ASSERT_TRUE(iface->scoreTexture.create(400, 100));
+    iface->scoreSprite.setTexture(iface->scoreTexture, true);
+    iface->scoreSprite.setScale(s, s);
+    iface->resetSessionTexts(true);
+    EXPECT_EQ(iface->hudText.getString().toAnsiString(), "0.0s");
+    EXPECT_EQ(iface->hudSubText.getString().toAnsiString(), "0");
+    EXPECT_TRUE(iface->hudRising);
+    EXPECT_EQ(iface->scoreSprite.getPosition().y, H);
+    EXPECT_FLOAT_EQ(iface->scoreSprite.getPosition().x, W / 2.0f - 200.0f * s);
+    iface->updateHudRise(0.5f);
+    EXPECT_FLOAT_EQ(iface->scoreSprite.getPosition().y, H - 50.0f * s);
+    iface->updateHudRise(0.5f);
+    EXPECT_FLOAT_EQ(iface->scoreSprite.getPosition().y, H - 100.0f * s);
+    EXPECT_FLOAT_EQ(iface->hudText.getPosition().y, H - 100.0f * s + 80.0f * s);
+    EXPECT_FALSE(iface->hudRising);
+
+    // Normal mode waits for the final stage before rising.
+    iface->finalMusicStarted = true;
+    iface->resetSessionTexts(false);
+    EXPECT_EQ(iface->hudText.getString().toAnsiString(), "0");
+    EXPECT_FALSE(iface->hudRising);
+    EXPECT_FALSE(iface->finalMusicStarted);
+
+    iface->setHudTime(59.99f);
+    EXPECT_EQ(iface->hudText.getString().toAnsiString(), "59.9s");
+    iface->setHudScore(1234);
+    EXPECT_EQ(iface->hudText.getString().toAnsiString(), "1234");
+    iface->setHudSubText(7);
+    EXPECT_EQ(iface->hudSubText.getString().toAnsiString(), "7");
+}
+
+TEST_F(InterfaceWindowTest, VolumeIconAnimatesBetweenItsTwoRestingFrames)
+{
+    iface->startVolumeAnim();
+    EXPECT_EQ(iface->volumeAnimFrame, 1);
+    EXPECT_TRUE(iface->volumeAnimForward);
+    iface->updateVolumeAnim(1.0f / 12.0f);   // not past the period yet
+    EXPECT_EQ(iface->volumeAnimFrame, 1);
+    iface->updateVolumeAnim(0.01f);
+    EXPECT_EQ(iface->volumeAnimFrame, 2);
+    iface->updateVolumeAnim(1.0f);           // one step per update at most
+    EXPECT_EQ(iface->volumeAnimFrame, 3);
+    iface->volumeAnimFrame = 4;
+    iface->startVolumeAnim();                // mid-way: nothing changes
+    EXPECT_EQ(iface->volumeAnimFrame, 4);
+    for (int i = 0; i < 20; ++i) iface->updateVolumeAnim(0.1f);
+    EXPECT_EQ(iface->volumeAnimFrame, 8);
+    const sf::IntRect last = interfaceFrameRect(8);
+    EXPECT_EQ(iface->volumeAnimSprite.getTextureRect(), last);
+
+    iface->startVolumeAnim();
+    EXPECT_EQ(iface->volumeAnimFrame, 7);
+    EXPECT_FALSE(iface->volumeAnimForward);
+    for (int i = 0; i < 20; ++i) iface->updateVolumeAnim(0.1f);
+    EXPECT_EQ(iface->volumeAnimFrame, 0);
+}
+
+TEST_F(InterfaceWindowTest, MenuCreatureCyclesAndStandsBesideItsRow)
+{
+    sf::Texture sheet;
+    iface->startCreature(true, &sheet);
+    EXPECT_EQ(iface->creatureAnimSet, 2);
+    EXPECT_EQ(iface->creatureAnimKind, 25);
+    EXPECT_EQ(iface->creatureFrame, 2);
+    EXPECT_EQ(iface->creatureSprite.getTexture(), &sheet);
+    const sf::Vector2i offset = frameOffset(2, 25, 2, false);
+    EXPECT_EQ(iface->creatureSprite.getPosition().x, std::trunc(s * offset.x + 385.0f));
+    EXPECT_EQ(iface->creatureSprite.getTextureRect(), frameRect(2, 25, 2, false));
+    iface->creatureFrame = 18;
+    iface->updateCreature(0.1f);
+    EXPECT_EQ(iface->creatureFrame, 0);
+
+    ASSERT_TRUE(iface->labelTextures[5].create(300, 40));
+    iface->slideX = 0.0f;
+    struct Case { int item; bool right; int x, y; };
+    const Case cases[] = {
+        {1, false, int(-85 * s + 179 * s), int(796 * s + 171 * s)},     // world 1: top row
+        {0, false, int(-85 * s + 179 * s), int(1159 * s + 171 * s)},    // world 0: bottom row
+        {8, false, int(-85 * s + 179 * s), int(668 * s + 171 * s)},     // tutorial row
+        {3, true, int(604 * s + W - (300 + 179) * s), int(891 * s + 156 * s)},
+        {8, true, 0, int(2 * H)},                                       // no tutorial in explore
+        {5, false, 0, int(2 * H)},
+        {-2, true, 0, int(2 * H)},
+    };
+    for (const Case& c : cases) {
+        iface->placeCreature(c.item, c.right);
+        EXPECT_EQ(iface->creatureBaseX, c.x) << c.item << " " << c.right;
+        EXPECT_EQ(iface->creatureBaseY, c.y) << c.item << " " << c.right;
+    }
+}
+
+TEST_F(InterfaceWindowTest, TutorialFlashLastsTwoSeconds)
+{
+    iface->tutorialFlash = 2;
+    iface->updateTutorialFlash(1.5f);
+    EXPECT_EQ(iface->tutorialFlash, 2);
+    iface->updateTutorialFlash(0.5f);
+    EXPECT_EQ(iface->tutorialFlash, 2);   // exactly 2 s is not past
+    iface->updateTutorialFlash(0.01f);
+    EXPECT_EQ(iface->tutorialFlash, 0);
+    EXPECT_EQ(iface->flashTimer, 0.0f);
+}
+
+TEST_F(InterfaceWindowTest, HideMenuLeavesForTheWorldList)
+{
+    iface->screen = 5;
+    iface->resultsShown = true;
+    iface->bannerVisible = true;
+    iface->selectedItem = 2;
+    iface->hideMenu();
+    EXPECT_EQ(iface->screen, 1);
+    EXPECT_FALSE(iface->resultsShown);
+    EXPECT_FALSE(iface->bannerVisible);
+    EXPECT_EQ(iface->selectedItem, -1);
+    EXPECT_EQ(iface->backgroundSprite.getPosition(), sf::Vector2f(-W, 0.0f));
+    EXPECT_EQ(iface->backgroundSprite.getTexture(), &iface->centreTexture);
+
+    iface->showBoard();
+    EXPECT_EQ(iface->backgroundSprite.getTexture(), &iface->boardTexture);
+    EXPECT_EQ(iface->backgroundSprite.getPosition(), sf::Vector2f(0.0f, 0.0f));
+    EXPECT_EQ(iface->backgroundSprite.getScale(), sf::Vector2f(W / 1600.0f, W / 1600.0f));
+}
+
+TEST_F(InterfaceWindowTest, TutorialPicturesLoadInOrder)
+{
+    for (int k = 0; k < 6; ++k) picture("graphs/Tuto/tut" + std::to_string(k) + ".png", 400, 100);
+    EXPECT_FALSE(iface->loadTutorial());
+    picture("graphs/Tuto/tut6.png", 400, 100);
+    ASSERT_TRUE(iface->loadTutorial());
+    ASSERT_EQ(iface->tutorialSprites.size(), 7u);
+    EXPECT_FLOAT_EQ(iface->tutorialSprites[0].getPosition().x, W / 2.0f - 200.0f * s);
+    EXPECT_EQ(iface->tutorialSprites[4].getPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(iface->tutorialSprites[5].getPosition().y, 108.0f * s);
+}
+
+namespace {
+
+const char* const systemFont = "/usr/share/fonts/opentype/freefont/FreeSans.otf";
+
+} // namespace
+
+TEST_F(InterfaceWindowTest, MenuGraphicsLoadWholeOrFailAtTheFirstMissingFile)
+{
+    if (!std::filesystem::exists(systemFont)) GTEST_SKIP() << "no OpenType font to stand in";
+    picture("graphs/Menu/fondsNus/centre.jpg", 64, 48);
+    picture("graphs/Menu/fondsNus/pause.png", 64, 48);
+    picture("graphs/Menu/fondsNus/score.png", 40, 10);
+    picture("graphs/Menu/fondsNus/side3.jpg", 64, 48);
+    for (int i = 0; i < 17; ++i) picture("graphs/Menu/texts/" + std::to_string(i) + ".png", 20, 10);
+    picture("graphs/Menu/texts/dots.png", 201, 10);
+    picture("graphs/Tuto/tut7.png", 100, 20);
+    std::filesystem::copy_file(systemFont, "graphs/SATELLITE.OTF");
+
+    EXPECT_FALSE(iface->loadMenuGraphics());   // side1.jpg is missing
+    EXPECT_EQ(log.str().find("done loading images"), std::string::npos);
+
+    picture("graphs/Menu/fondsNus/side1.jpg", 64, 48);
+    ASSERT_TRUE(iface->loadMenuGraphics());
+    EXPECT_EQ(log.str(), "creating new profile\ndone loading images\n");
+    EXPECT_TRUE(iface->centreTexture.isSmooth());     // not a 2048-wide window
+    EXPECT_FALSE(iface->dotsTexture.isSmooth());
+    EXPECT_EQ(iface->worldTimeTexts[2]->getString().toAnsiString(), "Locked");
+    EXPECT_EQ(iface->worldScoreTexts[2]->getString().toAnsiString(), "0 %");
+    EXPECT_EQ(iface->worldTimeTexts[2]->getPosition(), sf::Vector2f(-W, 0.0f));
+    EXPECT_EQ(iface->dotsSprites[1].getPosition(), sf::Vector2f(-W, 0.0f));
+    EXPECT_EQ(iface->labelSprites[3].getColor(), sf::Color(255, 255, 255, 50));
+    EXPECT_EQ(iface->labelSprites[9].getPosition(), sf::Vector2f(0.0f, -H));
+    // Label 0 keeps its picture centre at the reference x scaled by the width.
+    const sf::FloatRect label0 = iface->labelSprites[0].getGlobalBounds();
+    EXPECT_FLOAT_EQ(label0.left + label0.width / 2.0f, (10.0f + 635.0f) * W / 2048.0f);
+    EXPECT_FLOAT_EQ(label0.top, ref(72));
+    EXPECT_EQ(iface->pauseSprite.getPosition(), sf::Vector2f(0.0f, -iface->pauseDrop));
+    EXPECT_EQ(iface->pageSprite.getPosition(), sf::Vector2f(0.0f, (H - W * 0.75f) / 2.0f));
+    EXPECT_FLOAT_EQ(iface->scoreSprite.getPosition().y, H - 10.0f * s);
+}
+
+TEST_F(InterfaceWindowTest, WorldGraphicsComeFromTheWorldsFiles)
+{
+    picture("graphs/Board/plateau_3_1600_900.jpg", 160, 90);
+    picture("graphs/Button/b3.png", 16, 16);
+    for (int i : {0, 1, 3}) picture("graphs/Slime/p3" + std::to_string(i) + ".png", 8, 8);
+    sf::Texture button;
+    std::vector<sf::Texture> creatures(4);
+    EXPECT_FALSE(iface->loadWorldGraphics(3, button, creatures));   // p32.png is missing
+    EXPECT_EQ(creatures[1].getSize(), sf::Vector2u(8, 8));
+    picture("graphs/Slime/p32.png", 8, 8);
+    EXPECT_TRUE(iface->loadWorldGraphics(3, button, creatures));
+    EXPECT_EQ(iface->boardTexture.getSize(), sf::Vector2u(160, 90));
+    EXPECT_FALSE(iface->boardTexture.isSmooth());   // drawn at its own size
+    iface->boardScale = 1.2f;
+    EXPECT_TRUE(iface->loadWorldGraphics(3, button, creatures));
+    EXPECT_TRUE(iface->boardTexture.isSmooth());
+    EXPECT_EQ(button.getSize(), sf::Vector2u(16, 16));
+    EXPECT_FALSE(iface->loadWorldGraphics(2, button, creatures));
+}

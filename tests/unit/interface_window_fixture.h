@@ -1,0 +1,45 @@
+#pragma once
+// An Interface in a scratch folder, with the numbers start-up gives a 1600 x 900
+// window. Its textures need a graphics context, that is an X display: without
+// one the test is skipped (run the unit tests under xvfb-run to include them).
+#include "support/test_support.h"
+#include "ui/interface.h"
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+class InterfaceWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "needs an X display for textures";
+        dir = std::make_unique<ScratchDir>();
+        iface = std::make_unique<Interface>(W, H, &log);
+        iface->variantName = "1600_900";
+        iface->referenceWidth = 1600.0f;
+        iface->boardScale = W / 1600.0f;
+        iface->boardOffset = 171.0f;
+        iface->uiScale = s;
+        iface->pauseDrop = s * 1122.0f;
+    }
+
+    // A plain picture of the given size at a path under the scratch folder.
+    void picture(const std::string& path, unsigned width, unsigned height)
+    {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        sf::Image image;
+        image.create(width, height, sf::Color(200, 100, 50));
+        ASSERT_TRUE(image.saveToFile(path)) << path;
+    }
+
+    static constexpr float W = 1600.0f;
+    static constexpr float H = 900.0f;
+    static constexpr float s = 900.0f / 1536.0f;
+    std::ostringstream log;
+    std::unique_ptr<ScratchDir> dir;
+    std::unique_ptr<Interface> iface;
+};
