@@ -77,3 +77,13 @@ void setDefaultBindings()
         keyBindings()[routeNames[route]] = binding;
     }
 }
+
+void readKeyBindings(std::ostream& log)
+{
+    if (loadBindings()) {
+        log << "using bindings.txt keys" << std::endl;
+    } else {
+        log << "bindings.txt not found, using default keys" << std::endl;
+        setDefaultBindings();
+    }
+}

@@ -4,6 +4,7 @@
 // the key code alone.
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 
 struct Binding {
@@ -25,3 +26,6 @@ bool loadBindings();
 void setDefaultBindings();
 // Default key code of a route name; -1 for any other name.
 int defaultKeyCode(const std::string& routeName);
+// The start-up step: "bindings.txt" if it can be read, the default keys otherwise,
+// and one log line saying which.
+void readKeyBindings(std::ostream& log);

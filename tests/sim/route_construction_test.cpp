@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 TEST(RouteConstruction, TablesByWorld)
 {
     struct Case { int world, index, track, scoreStep, maxScore, tolerance, layers; float measure; };
@@ -98,4 +101,52 @@ TEST(RouteConstruction, SoundAccessorNeverLeavesItsList)
     EXPECT_EQ(route.sound(0), nullptr);
     route.setCurrentVolume(40.0f); // no sound: nothing happens
     EXPECT_FLOAT_EQ(route.currentVolume(), 0.0f);
+}
+
+TEST(RouteConstruction, HomeIdleFrames)
+{
+    RouteRig rig(2);
+    setBoardLevel(rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1600.0f, 1200.0f, 101.0f, 2);
+    for (int index = 0; index < 4; ++index) {
+        Route route = rig.makeRoute(index);
+        std::srand(21);
+        int frame = std::rand() % 9;
+        std::srand(21);
+        route.updateHome(0.1f);
+        EXPECT_FALSE(route.homeShown);
+        route.updateHome(0.1f);
+        ASSERT_TRUE(route.homeShown);
+        sf::IntRect rect = homeFrameRect(index, 2, frame);
+        EXPECT_EQ(route.homeSprite.getTextureRect(), sf::IntRect(rect.left, rect.top, rect.width - 1, rect.height - 1));
+        sf::Vector2i offset = homeFrameOffset(index, 2, frame);
+        sf::Vector2f shift(offset.x * 1600.0f / 2048.0f, offset.y * 1600.0f / 2048.0f);
+        sf::Vector2f at = route.homeSprite.getPosition() - shift;
+        if (index >= 2) {
+            EXPECT_NEAR(at.x, route.homeBase.x, 1e-3f);
+            EXPECT_NEAR(at.y, route.homeBase.y, 1e-3f);
+        } else {
+            // The upper homes stand on whole pixels, within one pixel of their base.
+            EXPECT_NEAR(at.x, std::round(at.x), 1e-3f);
+            EXPECT_NEAR(at.y, std::round(at.y), 1e-3f);
+            EXPECT_LE(std::fabs(at.x - route.homeBase.x), 1.5f);
+            EXPECT_LE(std::fabs(at.y - route.homeBase.y), 1.5f);
+        }
+    }
+}
+
+TEST(RouteConstruction, GaugeSegmentStates)
+{
+    RouteRig rig(1);
+    for (int index : {0, 3}) {
+        Route route = rig.makeRoute(index);
+        for (int score : {1, 3}) { // the gauge climbs one level per change
+            route.setScore(score);
+            for (int i = 0; i < 5; ++i) route.updateGauge(0.17f);
+        }
+        ASSERT_EQ(route.gaugeLevel, 2);
+        // The lower segment is full; route 3's sheet keeps its states in another order.
+        int full = index == 3 ? 0 : 2;
+        EXPECT_EQ(route.gaugeSprites[0].getTextureRect(), gaugeRect(index, 0, full));
+        EXPECT_EQ(route.gaugeSprites[1].getTextureRect(), gaugeRect(index, 1, index == 3 ? 0 : 2));
+    }
 }

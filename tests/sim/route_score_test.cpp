@@ -392,4 +392,34 @@ TEST(RouteScore, PauseResumeAndStop)
     EXPECT_EQ(rig.sound(3, 0).getStatus(), sf::SoundSource::Playing);
     route.stopSounds();
     for (int k = 0; k < 7; ++k) EXPECT_EQ(rig.sound(3, k).getStatus(), sf::SoundSource::Stopped);
+
+    // In explore mode the drone is what pauses and resumes.
+    Route drone = rig.makeRoute(2);
+    drone.exploreMode = 1;
+    drone.droneSound = 3;
+    drone.startRequest = true;
+    drone.updateExploreMusic(0.0f);
+    drone.pauseSounds(true);
+    EXPECT_EQ(rig.sound(2, 3).getStatus(), sf::SoundSource::Paused);
+    drone.resumeSounds(true);
+    EXPECT_EQ(rig.sound(2, 3).getStatus(), sf::SoundSource::Playing);
+}
+
+TEST(RouteScore, StutterJumpsBackThenRejoinsTheMeasure)
+{
+    RouteRig rig(0); // 30 s measures
+    Route route = rig.makeRoute(0);
+    route.startRequest = true;
+    route.score = 1;
+    route.updateLayeredMusic(0.0f);
+    route.measureTimer = 12.0f;
+    route.effectRunning = true;
+    route.effectKind = 0;
+    route.effectDuration = 0.3f;
+    route.effectOffset = 5.0f;
+    route.updateEffect(0.05f);
+    EXPECT_NEAR(route.currentSound()->getPlayingOffset().asSeconds(), 5.0f, 0.1f);
+    route.updateEffect(0.3f);
+    EXPECT_FALSE(route.effectRunning);
+    EXPECT_NEAR(route.currentSound()->getPlayingOffset().asSeconds(), 12.0f, 0.1f);
 }

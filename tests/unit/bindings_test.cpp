@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -110,4 +111,23 @@ TEST(Bindings, JoystickBindingKeepsItsButton)
     EXPECT_EQ(dodec.keyCode, 11);
     EXPECT_EQ(dodec.inputKind, 0);
     EXPECT_EQ(out.text(), "7\n");
+}
+
+TEST(Bindings, StartUpLogLine)
+{
+    struct Case { const char* name; bool writeFile; const char* text; const char* logLine; std::vector<int> keys; };
+    const Case cases[] = {
+        {"no file", false, "", "bindings.txt not found, using default keys\n", {4, 15, 11, 3}},
+        {"empty file", true, "", "using bindings.txt keys\n", {4, 15, 11, 3}},
+        {"own keys", true, "CUBES Q CITRUS W DODEC O PYRAM P", "using bindings.txt keys\n", {16, 22, 14, 15}},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        if (c.writeFile) dir.write("bindings.txt", c.text);
+        keyBindings().clear();
+        std::ostringstream log;
+        readKeyBindings(log);
+        EXPECT_EQ(log.str(), c.logLine) << c.name;
+        EXPECT_EQ(boundKeys(), c.keys) << c.name;
+    }
 }
