@@ -120,12 +120,8 @@ void handleLevelEvent(App& app, const sf::Event& event)
 
 void pauseLevel(App& app)
 {
-    Game& game = *app.game;
     app.window.setMouseCursorVisible(true);
-    game.pauseDrone();
-    if (game.finalMusicOn) game.music.pause();
-    for (Route& route : game.routes) route.pauseSounds(game.exploreMode);
-    game.paused = true;
+    app.game->pauseSession();
 }
 
 void pollGrabKeys(App& app)

@@ -65,12 +65,7 @@ int startUp(App& app)
 
     if (!showLoadingPicture(app, W, H)) return 1;
 
-    if (loadBindings()) {
-        app.log << "using bindings.txt keys" << std::endl;
-    } else {
-        app.log << "bindings.txt not found, using default keys" << std::endl;
-        setDefaultBindings();
-    }
+    readKeyBindings(app.log);
 
     if (!loadBoardPictures(app)) return 1;
 

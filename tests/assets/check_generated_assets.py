@@ -206,18 +206,18 @@ def main():
                 if f.read(4) not in (b"OTTO", b"\x00\x01\x00\x00"):
                     problems.append("graphs/SATELLITE.OTF is not an OpenType font")
 
-        # Sounds are checked once the sound half writes its folder.
-        if os.path.isdir(os.path.join(first, "vo_audio")):
-            for path in expected_sounds(source_dir):
-                full_path = os.path.join(first, path)
-                if not os.path.isfile(full_path):
-                    problems.append("missing " + path)
-                else:
-                    with open(full_path, "rb") as f:
-                        if f.read(4) != b"OggS":
-                            problems.append(path + " is not an Ogg file")
-        else:
-            print("no vo_audio folder written: sound files not checked")
+        for path in expected_sounds(source_dir):
+            full_path = os.path.join(first, path)
+            if not os.path.isfile(full_path):
+                problems.append("missing " + path)
+            else:
+                with open(full_path, "rb") as f:
+                    if f.read(4) != b"OggS":
+                        problems.append(path + " is not an Ogg file")
+        # The music itself: lengths, layers that build up, loops that join.
+        sounds_check = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds_check.py")
+        if subprocess.run([sys.executable, sounds_check, first]).returncode != 0:
+            problems.append("the sound check failed (see above)")
 
         files_first, files_second = all_files(first), all_files(second)
         if files_first != files_second:
@@ -230,7 +230,7 @@ def main():
     for problem in problems:
         print("FAIL: " + problem)
     if not problems:
-        print("all %d pictures and the font checked" % len(pictures))
+        print("all %d pictures, the font and the sounds checked" % len(pictures))
     return 1 if problems else 0
 
 

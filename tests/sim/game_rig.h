@@ -88,8 +88,6 @@ public:
     Game game;
 };
 
-// Makes sure an X display is there for textures (starting a private Xvfb if need be).
-bool ensureDisplay();
 
 // Writes a short silent Ogg break music where loadBreakMusic looks for it.
 void writeBreakMusic(int track, float seconds = 3.0f);

@@ -31,3 +31,7 @@ private:
     struct Impl;
     Impl* impl;
 };
+
+// The game's textures need an X display even when nothing is shown: uses the
+// one in DISPLAY, or starts a private Xvfb that ends with the test process.
+bool ensureDisplay();

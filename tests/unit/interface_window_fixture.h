@@ -1,7 +1,7 @@
 #pragma once
 // An Interface in a scratch folder, with the numbers start-up gives a 1600 x 900
 // window. Its textures need a graphics context, that is an X display: without
-// one the test is skipped (run the unit tests under xvfb-run to include them).
+// one it starts a private Xvfb.
 #include "support/test_support.h"
 #include "ui/interface.h"
 #include <SFML/Graphics/Image.hpp>
@@ -15,8 +15,7 @@ class InterfaceWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "needs an X display for textures";
+        if (!ensureDisplay()) GTEST_SKIP() << "needs an X display for textures and Xvfb did not start";
         dir = std::make_unique<ScratchDir>();
         iface = std::make_unique<Interface>(W, H, &log);
         iface->variantName = "1600_900";
