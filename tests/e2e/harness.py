@@ -33,7 +33,8 @@ class HarnessError(AssertionError):
 
 
 # Everything a run leaves on the machine, for the last-resort clean-up when
-# the test process is stopped from outside (ctest's timeout sends SIGTERM).
+# the test process is stopped from outside by SIGTERM. (On SIGKILL the
+# children still die with it: see _child_set_up.)
 _live_processes = set()
 _live_folders = set()
 
@@ -380,6 +381,11 @@ class GameRun:
                 self.kill()
         return self.finish()
 
+    def close_window(self):
+        """Asks the game's window to close, as a window manager's close button does."""
+        window = self.wait_for_window(5)
+        _send_delete_window(self.display.name, int(window))
+
     def kill(self):
         if self.running():
             try:
@@ -458,6 +464,49 @@ class GameRun:
             self.kill()
         _live_processes.discard(self.process)
         _forget_folder(self.captures)
+
+
+# --------------------------------------------------------------------------
+# The window manager's "close" request, without a window manager
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("message", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def _send_delete_window(display_name, window):
+    """Sends WM_DELETE_WINDOW to `window`: the game sees a Closed event."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                ctypes.c_long, ctypes.POINTER(_Event)]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = xlib.XOpenDisplay(display_name.encode())
+    if not connection:
+        raise HarnessError("cannot open display " + display_name)
+    try:
+        event = _Event()
+        event.message.type = 33  # ClientMessage
+        event.message.window = window
+        event.message.message_type = xlib.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+        event.message.format = 32
+        event.message.data[0] = xlib.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+        event.message.data[1] = 0  # CurrentTime
+        if not xlib.XSendEvent(connection, window, 0, 0, ctypes.byref(event)):
+            raise HarnessError("the close request could not be sent")
+        xlib.XFlush(connection)
+    finally:
+        xlib.XCloseDisplay(connection)
 
 
 # --------------------------------------------------------------------------
