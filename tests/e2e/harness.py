@@ -12,6 +12,32 @@ Paths come from the environment that CMake sets for the e2e tests:
 
 Only the Python standard library and the command-line tools Xvfb, xdotool,
 ImageMagick (import, convert) and sox are used.
+
+A test file, one ctest test (tests/e2e/test_*.py):
+
+    import unittest
+    from harness import GameTestCase, image_stats, wav_stats
+
+    class MenuTest(GameTestCase):
+        def test_escape_quits(self):
+            run = self.start_game(1920, 1080, add={"bindings.txt": "CUBES Q"},
+                                  sound="wave")
+            run.wait_for_window(120)
+            run.wait_for_stderr("smoothing !", 120)   # start-up is over
+            mean, spread = image_stats(run.screenshot("menu"))
+            run.key("Escape")                          # X key names
+            result = run.wait_exit(60)                 # kills and fails on timeout
+            self.assertEqual(result.status, 0)
+            self.assertEqual(result.log[-1], "Exiting !")
+            rms, peak = wav_stats(result.wav, start=1.0, length=2.0)
+
+    if __name__ == "__main__":
+        unittest.main()
+
+Other inputs: key_down / key_up / hold (held keys, which the game polls),
+move_mouse, click (button 1 left, 3 right), close_window. Runs can share a
+display and a working directory (start_game(display=..., workdir=...)) to
+see what a second run finds.
 """
 
 import atexit
