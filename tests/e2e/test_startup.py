@@ -1,0 +1,108 @@
+"""Start-up of the real game: resolution choice, log, bindings notice, missing
+data, the first picture on screen and a clean exit from the main menu."""
+
+import os
+import re
+import struct
+import time
+import unittest
+
+from harness import GameTestCase, image_stats
+
+STARTUP_TIMEOUT = 120   # loading every picture and menu sound on a busy machine
+EXIT_TIMEOUT = 60
+FIRST_LOG_LINE = re.compile(r"^Zentrel \d{10}$")
+
+# A profile the game must leave alone when it stops on a failure.
+PREPARED_PROFILE = struct.pack("<12f", 1.0, 0.5, 0.0, 0.25, 900, 0, 0, 120, 0, 33.5, 0, 0)
+
+
+class StartupTest(GameTestCase):
+
+    def quit_from_menu(self, run):
+        """Escape on the main menu, once start-up is far enough to have a window."""
+        run.wait_for_window(STARTUP_TIMEOUT)
+        run.wait_for_stderr("image ", STARTUP_TIMEOUT)
+        run.key("Escape")
+        return run.wait_exit(STARTUP_TIMEOUT + EXIT_TIMEOUT)
+
+    def test_resolution_variant_follows_the_screen_shape(self):
+        cases = [
+            (1920, 1080, "image 1600_900 rap 1.77778 imageX1600 scaleX1.2", True),
+            (2048, 1536, "image 2048_1536 rap 1.33333 imageX2048 scaleX1", False),
+            (1280, 800, "image 1600_1000 rap 1.6 imageX1600 scaleX0.8", True),
+        ]
+        for width, height, line, smoothing in cases:
+            with self.subTest(screen="%dx%d" % (width, height)):
+                result = self.quit_from_menu(self.start_game(width, height))
+                self.assertEqual(result.status, 0, result.stderr)
+                lines = result.stderr_lines
+                self.assertIn(line, lines)
+                self.assertEqual(len([l for l in lines if l.startswith("image ")]), 1, lines)
+                self.assertEqual("smoothing !" in lines, smoothing, lines)
+
+    def test_menu_shows_then_escape_quits_and_saves(self):
+        run = self.start_game(1920, 1080)
+        run.wait_for_window(STARTUP_TIMEOUT)
+        # Written just before the first frame of the main loop.
+        run.wait_for_stderr("smoothing !", STARTUP_TIMEOUT)
+        time.sleep(2)   # a few frames of the menu
+        mean, spread = image_stats(run.screenshot("main_menu"))
+        self.assertGreater(mean, 0.02, "the screen is black")
+        self.assertGreater(spread, 0.01, "the screen is one flat colour")
+
+        run.key("Escape")
+        result = run.wait_exit(EXIT_TIMEOUT)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertRegex(result.log[0], FIRST_LOG_LINE)
+        self.assertEqual(result.log[-1], "Exiting !")
+        self.assertIn("profile saved", result.stderr_lines)
+        self.assertEqual(len(run.workdir.read("profile.zob", binary=True)), 48)
+
+    def test_log_is_appended_and_names_the_key_source(self):
+        display = self.start_display(1280, 800)
+        workdir = self.make_workdir()
+
+        first = self.quit_from_menu(self.start_game(display=display, workdir=workdir))
+        self.assertEqual(first.status, 0, first.stderr)
+        self.assertRegex(first.log[0], FIRST_LOG_LINE)
+        self.assertEqual(first.log[1], "bindings.txt not found, using default keys")
+
+        workdir.write("bindings.txt", "CUBES E\nCITRUS P\nDODEC L\nPYRAM D\n")
+        second = self.quit_from_menu(self.start_game(display=display, workdir=workdir))
+        self.assertEqual(second.status, 0, second.stderr)
+        self.assertEqual(second.log[:len(first.log)], first.log, "the first run's lines changed")
+        run_starts = [i for i, line in enumerate(second.log) if FIRST_LOG_LINE.match(line)]
+        self.assertEqual(run_starts, [0, len(first.log)], second.log)
+        self.assertEqual(second.log[len(first.log) + 1], "using bindings.txt keys")
+        self.assertEqual(second.log[-1], "Exiting !")
+
+    def test_missing_data_stops_with_status_1_and_keeps_the_profile(self):
+        cases = [
+            "graphs/Menu/fondsNus/loading.jpg",
+            "graphs/Jauges/J2.png",
+            "graphs/Atlas/3_30.png",
+        ]
+        for missing in cases:
+            with self.subTest(missing=missing):
+                run = self.start_game(1280, 800, remove=[missing],
+                                      add={"profile.zob": PREPARED_PROFILE})
+                result = run.wait_exit(STARTUP_TIMEOUT)
+                self.assertEqual(result.status, 1, result.stderr)
+                self.assertEqual(run.workdir.read("profile.zob", binary=True), PREPARED_PROFILE)
+                self.assertNotIn("profile saved", result.stderr_lines)
+                if missing.endswith("loading.jpg"):
+                    # The very first file: the player is told the data is not here.
+                    self.assertEqual(len(result.stderr_lines), 1, result.stderr)
+                    self.assertIn("game data not found", result.stderr_lines[0])
+
+    def test_route_3_has_no_picture_31(self):
+        # A broken 3_31.png would stop start-up if the game ever asked for it.
+        run = self.start_game(1280, 800, add={"graphs/Atlas/3_31.png": b"not a picture"})
+        result = self.quit_from_menu(run)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertEqual(result.log[-1], "Exiting !")
+
+
+if __name__ == "__main__":
+    unittest.main()
