@@ -1,0 +1,41 @@
+// The frame time limit and the choice of the board pictures by window shape.
+#include "app/frame_time.h"
+#include "app/resolution.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+TEST(FrameTime, LongFramesAdvanceByOneTwelfthAtMost)
+{
+    EXPECT_EQ(limitFrameTime(2.0f), 1.0f / 12.0f);          // a two-second stall
+    EXPECT_EQ(limitFrameTime(0.0834f), 1.0f / 12.0f);
+    EXPECT_EQ(limitFrameTime(1.0f / 60.0f), 1.0f / 60.0f);
+    // The float nearest 1/12 lies just above the double 1/12, so it is cut to itself.
+    EXPECT_EQ(limitFrameTime(1.0f / 12.0f), 1.0f / 12.0f);
+}
+
+TEST(Resolution, VariantFollowsTheWindowShape)
+{
+    struct Case {
+        float width, height;
+        const char* name;
+        float referenceWidth, boardOffset;
+    };
+    const Case cases[] = {
+        {1920, 1080, "1600_900", 1600, 171},   // 16:9
+        {1366, 768, "1600_900", 1600, 171},
+        {2560, 1080, "1600_900", 1600, 171},   // wider still
+        {1280, 800, "1600_1000", 1600, 101},   // 16:10
+        {1680, 1050, "1600_1000", 1600, 101},
+        {1600, 1000, "1600_1000", 1600, 101},
+        {2048, 1536, "2048_1536", 2048, 0},    // 4:3
+        {1280, 1024, "2048_1536", 2048, 0},    // 5:4
+        {1599, 1000, "2048_1536", 2048, 0},    // just under 1.6
+    };
+    for (const Case& c : cases) {
+        const ResolutionVariant variant = variantForAspect(c.width / c.height);
+        EXPECT_EQ(std::string(variant.name), c.name) << c.width << "x" << c.height;
+        EXPECT_EQ(variant.referenceWidth, c.referenceWidth);
+        EXPECT_EQ(variant.boardOffset, c.boardOffset);
+    }
+}
