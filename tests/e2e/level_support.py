@@ -27,6 +27,9 @@ ROW_BANDS = ((934, 1060), (1060, 1179), (1179, 1312), (1312, 1440))
 
 # Lines written when a set of routes is built: once per level start or restart.
 INIT_ROUTES = "init routes !"
+# Written when the routes are cleared: by every start or restart (before the
+# new routes are built) and by every way out of a level.
+ROUTES_CLEARED = "done clearing routes"
 
 WAV_BYTES_PER_SECOND = 44100 * 2 * 2   # 16-bit stereo
 WAV_HEADER = 44

@@ -8,10 +8,11 @@ import time
 import unittest
 
 from harness import GameTestCase, image_stats
-from level_support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROUTE_KEYS, ROW_KEYS,
-                           ROW_WORLD, WORLD_TRACK, changed_pixels, colour_means, count_lines, keep_files_when_asked,
-                           loudness, open_normal_list, read_profile, row_point, tap,
-                           tap_until_log, wait_for_count, wait_for_menu, wav_now)
+from level_support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROUTE_KEYS, ROUTES_CLEARED,
+                           ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, colour_means,
+                           count_lines, keep_files_when_asked, loudness, open_normal_list,
+                           read_profile, row_point, tap, tap_until_log, wait_for_count,
+                           wait_for_menu, wav_now)
 
 W, H = 1280, 800
 RESULTS_SLIDE = 1.3   # the pause panel slides in or out in about a second
@@ -33,11 +34,12 @@ PANEL = (int(W * 0.1), int(H * 0.3), int(W * 0.8), int(H * 0.35))
 class LevelTest(GameTestCase):
 
     def leave_from_pause(self, run, starts):
-        """Escape opens the pause panel, a second Escape leaves the level."""
+        """Escape opens the pause panel, a second Escape leaves the level (the
+        `starts`-th level of the run, each started and left once)."""
         run.key("Escape")
         time.sleep(RESULTS_SLIDE)
         run.key("Escape")
-        wait_for_count(run, "done clearing routes", starts)
+        wait_for_count(run, ROUTES_CLEARED, 2 * starts)
         time.sleep(0.5)
 
     def check_board(self, run, name):
@@ -158,7 +160,7 @@ class LevelTest(GameTestCase):
         time.sleep(1.5)
         self.assertLess(loudness(run, paused_at, 1.2), 0.002, "the layers go on while paused")
         run.key("Escape")
-        wait_for_count(run, "done clearing routes", 1)
+        wait_for_count(run, ROUTES_CLEARED, 2)   # the start's and the leave's
         time.sleep(PANEL_SLIDE)
         with_result = run.screenshot("world_list_with_result")
         top, bottom = row_point(row, W, H)[1] - 30 * H / 800, row_point(row, W, H)[1] + 30 * H / 800

@@ -6,9 +6,9 @@ import time
 import unittest
 
 from harness import GameTestCase, image_stats
-from level_support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, changed_pixels, count_lines,
-                           keep_files_when_asked, open_normal_list, tap, tap_until_log,
-                           wait_for_count, wait_for_menu)
+from level_support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, ROUTES_CLEARED,
+                           changed_pixels, count_lines, keep_files_when_asked, open_normal_list,
+                           tap_until_log, wait_for_count, wait_for_menu)
 
 W, H = 1280, 800
 TUTORIAL_KEY = "0"
@@ -35,7 +35,7 @@ class TutorialTest(GameTestCase):
         run.key("space")
         time.sleep(0.5)
         run.key("Escape")
-        wait_for_count(run, "done clearing routes", 1, timeout=10)
+        wait_for_count(run, ROUTES_CLEARED, 2, timeout=10)   # the start's and the leave's
         time.sleep(1.0)
 
         run.key(TUTORIAL_KEY)
@@ -71,7 +71,8 @@ class TutorialTest(GameTestCase):
         self.assertGreater(image_stats(paused, PANEL)[0], image_stats(playing, PANEL)[0] + 0.2,
                            "Space on the level after the tutorial shows no pause panel")
         run.key("Escape")
-        wait_for_count(run, "done clearing routes", 3, timeout=10)
+        # The second tutorial's start, the normal level's start and this leave.
+        wait_for_count(run, ROUTES_CLEARED, 5, timeout=10)
 
         run.close_window()
         result = run.wait_exit(EXIT_TIMEOUT)
