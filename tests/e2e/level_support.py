@@ -7,7 +7,7 @@ import struct
 import subprocess
 import time
 
-from harness import HarnessError, image_stats, wav_stats
+from harness import HarnessError, wav_stats
 
 STARTUP_TIMEOUT = 120   # loading every picture and menu sound on a busy machine
 EXIT_TIMEOUT = 60
@@ -86,7 +86,7 @@ def tap(run, *keys, hold=0.1):
     run.display.run_tool(*args)
 
 
-def tap_until_log(run, keys, text, timeout, period=1.0, start=0, between=None):
+def tap_until_log(run, keys, text, timeout, period=1.0, start=0):
     """Taps `keys` about every `period` seconds until the log has a line equal
     to `text` (from line `start` on); returns the index of that line."""
     deadline = time.monotonic() + timeout
@@ -101,8 +101,6 @@ def tap_until_log(run, keys, text, timeout, period=1.0, start=0, between=None):
         if time.monotonic() > deadline:
             raise HarnessError("the log did not show %r within %ss of tapping" % (text, timeout))
         tap(run, *keys)
-        if between:
-            between(step)
         step += 1
         # A period that drifts against the beat, so presses meet arrivals at every phase.
         time.sleep(period + 0.07 * (step % 5))
@@ -117,12 +115,6 @@ def wav_now(run):
 def loudness(run, start, length):
     rms, _ = wav_stats(run.wav_path, start=start, length=length)
     return rms
-
-
-def region_mean(path, width, height, left, top, right, bottom):
-    """Mean brightness of a part of the screen given as fractions of its size."""
-    x, y = int(left * width), int(top * height)
-    return image_stats(path, (x, y, int(right * width) - x, int(bottom * height) - y))[0]
 
 
 def profile_bytes(progress=(0, 0, 0, 0), best_score=(0, 0, 0, 0), best_time=(0, 0, 0, 0)):
