@@ -89,7 +89,10 @@ void drawOverlays(App& app)
 {
     Interface& iface = *app.iface;
     sf::RenderWindow& window = app.window;
-    if (iface.resultsShown) {
+    // A finished run raises resultsShown to slide its panel in, so the results
+    // screen is asked first: otherwise its score or time would never show and
+    // the player would face the pause panel's buttons instead.
+    if (iface.screen != Results && iface.resultsShown) {
         window.draw(iface.pauseSprite);
         for (int k : {8, 9, 10}) window.draw(iface.labelSprites[k]);
     } else if (iface.screen == Results) {

@@ -1,0 +1,105 @@
+"""An explore run in the real game on a world that a prepared profile has
+opened: left idle it ends by itself at the first creature missed on an empty
+gauge, the results panel shows the time played, Space plays it again without
+loading anything, and the best time reaches the world list and the profile.
+One of the world's music layers is missing: the loader says so once and the
+run goes on without it."""
+
+import time
+import unittest
+
+from harness import GameTestCase, HarnessError, image_stats
+from level_support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROW_KEYS, ROW_WORLD,
+                           WORLD_TRACK, changed_pixels, count_lines, keep_files_when_asked,
+                           open_explore_list, profile_bytes, read_profile, wait_for_count,
+                           wait_for_menu)
+
+W, H = 1280, 800
+ROW = 0                                  # the top row: world 1
+TRACK = WORLD_TRACK[ROW_WORLD[ROW]]      # its records in the profile
+# Route 1's fourth layer of that track (file number track + 1, route number 2).
+MISSING_LAYER = "vo_audio/zentrel_vo%d_waves/zentrel_vo%d_t2_4.ogg" % (TRACK + 1, TRACK + 1)
+END_TIMEOUT = 90
+
+# The results panel: a plain stretch of the panel under its text box, and the
+# text box itself, which holds the result line ("Time: ...").
+PANEL_FLOOR = (int(W * 0.1), int(H * 0.56), int(W * 0.8), int(H * 0.12))
+RESULT_BOX = (int(W * 0.3), int(H * 0.4), int(W * 0.4), int(H * 0.12))
+# The best-time column of the explore list, top row.
+BEST_TIME_CELL = (int(W * 0.25), int(H * 0.57), int(W * 0.2), int(H * 0.08))
+
+
+class ExploreTest(GameTestCase):
+
+    def wait_for_results(self, run, name):
+        """Screenshots every couple of seconds until the results panel is down
+        with a result line in its box; returns that screenshot."""
+        deadline = time.monotonic() + END_TIMEOUT
+        count = 0
+        while time.monotonic() < deadline:
+            time.sleep(2.0)
+            count += 1
+            shot = run.screenshot("%s_%02d" % (name, count))
+            if image_stats(shot, PANEL_FLOOR)[0] > 0.8 and image_stats(shot, RESULT_BOX)[1] > 0.1:
+                return shot
+        raise HarnessError("no results panel within %ss" % END_TIMEOUT)
+
+    def test_idle_explore_run_ends_by_itself_and_restarts(self):
+        run = self.start_game(W, H, remove=[MISSING_LAYER],
+                              add={"profile.zob": profile_bytes(
+                                  progress=[1.0 if t == TRACK else 0.0 for t in range(4)],
+                                  best_score=[40.0 if t == TRACK else 0.0 for t in range(4)])})
+        keep_files_when_asked(self, run)
+        wait_for_menu(run)
+        open_explore_list(run)
+        list_before = run.screenshot("explore_list")
+
+        run.key(ROW_KEYS[ROW])
+        wait_for_count(run, INIT_ROUTES, 1, timeout=30)
+        started = time.monotonic()
+        time.sleep(2.0)
+        board = run.screenshot("explore_board")
+        self.assertLess(image_stats(board, PANEL_FLOOR)[0], 0.6, "a panel covers the board")
+
+        self.wait_for_results(run, "first_run")
+        self.assertIn("error music!", run.stderr().splitlines())
+
+        # Space plays the world again from the results panel; nothing is loaded again.
+        run.key("space")
+        wait_for_count(run, "on recommence", 1, timeout=10)
+        wait_for_count(run, INIT_ROUTES, 2, timeout=10)
+        time.sleep(2.0)
+        self.assertLess(image_stats(run.screenshot("second_run"), PANEL_FLOOR)[0], 0.6,
+                        "the results panel stayed after the restart")
+        self.wait_for_results(run, "second_run")
+
+        played = time.monotonic() - started   # both runs, and the restart between them
+        run.key("Escape")
+        wait_for_count(run, "pressed esc game_end exiting", 1, timeout=10)
+        time.sleep(PANEL_SLIDE)
+        list_after = run.screenshot("explore_list_after")
+        self.assertGreater(changed_pixels(list_before, list_after, BEST_TIME_CELL), 20,
+                           "the explore list does not show the new best time")
+
+        run.key("Escape")        # the list closes
+        time.sleep(PANEL_SLIDE)
+        run.key("Escape")        # the game ends from the main menu
+        result = run.wait_exit(EXIT_TIMEOUT)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertEqual(result.log[-1], "Exiting !")
+        self.assertEqual(count_lines(run, INIT_ROUTES), 2)
+        self.assertEqual(count_lines(run, "on recommence"), 1)
+        # One loader for the level: its one failure is reported once.
+        self.assertEqual(result.stderr_lines.count("error music!"), 1, result.stderr)
+        self.assertNotIn("error loading touch!", result.stderr_lines)
+
+        progress, best_score, best_time = read_profile(run.workdir)
+        self.assertEqual(progress, tuple(1.0 if t == TRACK else 0.0 for t in range(4)))
+        self.assertEqual(best_score, tuple(40.0 if t == TRACK else 0.0 for t in range(4)))
+        self.assertGreater(best_time[TRACK], 3.0)
+        self.assertLess(best_time[TRACK], played)
+        self.assertEqual([b for t, b in enumerate(best_time) if t != TRACK], [0.0] * 3)
+
+
+if __name__ == "__main__":
+    unittest.main()

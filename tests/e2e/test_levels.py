@@ -1,0 +1,190 @@
+"""The life of a normal level in the real game: every world started from the
+world list by its number key and by a click on its row, the board on screen,
+pausing and resuming (the grab keys ignored, the drone and music silent),
+the music layers after the first catch, leaving with a result that the world
+list and the profile then show, and closing the window in the middle of a level."""
+
+import time
+import unittest
+
+from harness import GameTestCase, image_stats
+from level_support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROUTE_KEYS, ROUTES_CLEARED,
+                           ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, colour_means,
+                           count_lines, keep_files_when_asked, loudness, open_normal_list,
+                           read_profile, row_point, tap, tap_until_log, wait_for_count,
+                           wait_for_menu, wav_now)
+
+W, H = 1280, 800
+RESULTS_SLIDE = 1.3   # the pause panel slides in or out in about a second
+
+
+def corner_regions():
+    """The four corners of the board, where the routes come in."""
+    w, h = W // 4, int(H * 0.3)
+    return {"CUBES": (0, 0, w, h), "CITRUS": (W - w, 0, w, h),
+            "DODEC": (W - w, H - h, w, h), "PYRAM": (0, H - h, w, h)}
+
+
+# Open sky above the board: its colour is the world's own.
+SKY = (int(W * 0.35), 0, int(W * 0.3), int(H * 0.12))
+# The pause panel covers the top of the board.
+PANEL = (int(W * 0.1), int(H * 0.3), int(W * 0.8), int(H * 0.35))
+
+
+class LevelTest(GameTestCase):
+
+    def leave_from_pause(self, run, starts):
+        """Escape opens the pause panel, a second Escape leaves the level (the
+        `starts`-th level of the run, each started and left once)."""
+        run.key("Escape")
+        time.sleep(RESULTS_SLIDE)
+        run.key("Escape")
+        wait_for_count(run, ROUTES_CLEARED, 2 * starts)
+        time.sleep(0.5)
+
+    def check_board(self, run, name):
+        first = run.screenshot(name)
+        mean, spread = image_stats(first)
+        self.assertGreater(mean, 0.05, name + ": the screen is black")
+        for route, region in corner_regions().items():
+            self.assertGreater(image_stats(first, region)[1], 0.03,
+                               "%s: the %s corner is one flat colour" % (name, route))
+        time.sleep(1.0)
+        second = run.screenshot(name + "_later")
+        self.assertGreater(changed_pixels(first, second, (0, 0, W, H)), 200,
+                           name + ": nothing moves on the board")
+        return colour_means(first, SKY)
+
+    def test_every_world_starts_by_key_and_by_mouse(self):
+        run = self.start_game(W, H)
+        keep_files_when_asked(self, run)
+        wait_for_menu(run)
+        open_normal_list(run)
+        starts = 0
+        skies = {}
+        for row, world in enumerate(ROW_WORLD):
+            for way in ("key", "mouse"):
+                with self.subTest(world=world, way=way):
+                    if way == "key":
+                        run.key(ROW_KEYS[row])
+                    else:
+                        run.click(*row_point(row, W, H))
+                    starts += 1
+                    wait_for_count(run, INIT_ROUTES, starts, timeout=30)
+                    time.sleep(1.5)
+                    skies[(world, way)] = self.check_board(run, "world%d_%s" % (world, way))
+                    self.leave_from_pause(run, starts)
+
+        # The same world whichever way it was started; four different worlds.
+        for world in ROW_WORLD:
+            by_key, by_mouse = skies[(world, "key")], skies[(world, "mouse")]
+            self.assertLess(max(abs(a - b) for a, b in zip(by_key, by_mouse)), 0.03,
+                            "world %d: %s by key, %s by mouse" % (world, by_key, by_mouse))
+        for world in ROW_WORLD:
+            for other in ROW_WORLD:
+                if other < world:
+                    a, b = skies[(world, "key")], skies[(other, "key")]
+                    self.assertGreater(max(abs(x - y) for x, y in zip(a, b)), 0.03,
+                                       "worlds %d and %d look alike" % (world, other))
+
+        # Leaving a level the moment it started, while its sounds may still be
+        # decoding, many times over.
+        for _ in range(5):
+            run.key(ROW_KEYS[0])
+            starts += 1
+            wait_for_count(run, INIT_ROUTES, starts, timeout=30)
+            self.leave_from_pause(run, starts)
+
+        run.key("Escape")         # the world list closes
+        time.sleep(PANEL_SLIDE)
+        run.key("Escape")         # the main menu ends the game
+        result = run.wait_exit(EXIT_TIMEOUT)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertEqual(result.log[-1], "Exiting !")
+        self.assertEqual(count_lines(run, INIT_ROUTES), starts)
+        self.assertNotIn("error music!", result.stderr_lines)
+        self.assertNotIn("error loading touch!", result.stderr_lines)
+
+    def test_pause_music_layers_result_and_closing_mid_level(self):
+        row = 1
+        world = ROW_WORLD[row]
+        run = self.start_game(W, H, sound="wave")
+        keep_files_when_asked(self, run)
+        wait_for_menu(run)
+        open_normal_list(run)
+        empty_list = run.screenshot("world_list")
+
+        run.click(*row_point(row, W, H))
+        wait_for_count(run, INIT_ROUTES, 1, timeout=30)
+        start = wav_now(run)
+        time.sleep(4.0)
+        board = run.screenshot("board")
+        drone = loudness(run, start + 1.0, 2.5)
+        self.assertGreater(drone, 0.02, "the world's drone is not heard")
+
+        # Paused with Space: the panel, the drone silent, the grab keys ignored
+        # (a press with nothing in reach would play the route's touch sound).
+        run.key("space")
+        time.sleep(RESULTS_SLIDE)
+        paused_at = wav_now(run)
+        pause = run.screenshot("pause_panel")
+        self.assertGreater(image_stats(pause, PANEL)[0], image_stats(board, PANEL)[0] + 0.2,
+                           "no pause panel over the board")
+        for _ in range(3):
+            tap(run, *ROUTE_KEYS)
+            time.sleep(0.6)
+        resumed_at = wav_now(run)
+        self.assertLess(loudness(run, paused_at, resumed_at - paused_at), 0.002,
+                        "sound while paused")
+        self.assertNotIn("first grab !", run.log_lines())
+
+        run.key("space")           # the panel slides out and the level goes on
+        time.sleep(RESULTS_SLIDE + 2.5)
+        self.assertGreater(loudness(run, resumed_at + RESULTS_SLIDE, 2.0), 0.02,
+                           "the drone did not come back after the pause")
+        self.assertLess(changed_pixels(board, run.screenshot("resumed"), PANEL), W * H // 20,
+                        "the pause panel is still shown")
+
+        # The first catch stops the drone; the music layers come in at the next measure.
+        tap_until_log(run, ROUTE_KEYS, "first grab !", timeout=120)
+        caught_at = wav_now(run)
+        time.sleep(7.0)
+        layers = loudness(run, caught_at + 2.5, 4.0)
+        self.assertGreater(layers, 0.004, "no music layers after the first catch")
+        self.assertLess(layers, drone * 0.6, "the drone goes on after the first catch")
+
+        # Paused with Escape: music silent; a second Escape leaves with the result.
+        run.key("Escape")
+        time.sleep(RESULTS_SLIDE)
+        paused_at = wav_now(run)
+        time.sleep(1.5)
+        self.assertLess(loudness(run, paused_at, 1.2), 0.002, "the layers go on while paused")
+        run.key("Escape")
+        wait_for_count(run, ROUTES_CLEARED, 2)   # the start's and the leave's
+        time.sleep(PANEL_SLIDE)
+        with_result = run.screenshot("world_list_with_result")
+        top, bottom = row_point(row, W, H)[1] - 30 * H / 800, row_point(row, W, H)[1] + 30 * H / 800
+        self.assertGreater(changed_pixels(empty_list, with_result,
+                                          (int(W * 0.2), int(top), int(W * 0.55), int(bottom - top))),
+                           10, "the world list shows no progress for the world just played")
+
+        # The same world again, and the window closed in the middle of it.
+        run.key(ROW_KEYS[row])
+        wait_for_count(run, INIT_ROUTES, 2, timeout=30)
+        time.sleep(2.0)
+        run.close_window()
+        result = run.wait_exit(EXIT_TIMEOUT)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertIn("profile saved", result.stderr_lines)
+        self.assertEqual(result.log[-1], "Exiting !")
+        self.assertEqual(len(run.workdir.read("profile.zob", binary=True)), 48)
+        progress, best_score, _ = read_profile(run.workdir)
+        track = WORLD_TRACK[world]
+        self.assertGreater(progress[track], 0.0, progress)
+        self.assertAlmostEqual(progress[track] * 36, round(progress[track] * 36), places=3)
+        self.assertEqual([p for t, p in enumerate(progress) if t != track], [0.0] * 3)
+        self.assertEqual(best_score, (0.0,) * 4)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,86 @@
+"""The tutorial level in the real game: started from the world list, left with
+Escape at any step, and played through its steps (a key, then catches on each
+route in turn) to "start !", where the same world goes on as a normal level."""
+
+import time
+import unittest
+
+from harness import GameTestCase, image_stats
+from level_support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, ROUTES_CLEARED,
+                           changed_pixels, count_lines, keep_files_when_asked, open_normal_list,
+                           tap_until_log, wait_for_count, wait_for_menu)
+
+W, H = 1280, 800
+TUTORIAL_KEY = "0"
+# The tutorial's opening words sit at the top of the board; the first step's
+# picture (route 3, bottom left) at the bottom left.
+INTRO = (int(W * 0.22), 0, int(W * 0.56), int(H * 0.2))
+STEP_ONE = (int(W * 0.1), int(H * 0.75), int(W * 0.4), int(H * 0.15))
+PANEL = (int(W * 0.1), int(H * 0.3), int(W * 0.8), int(H * 0.35))
+STEPS_TIMEOUT = 150   # four catches, each a few seconds of tapping on a busy machine
+
+
+class TutorialTest(GameTestCase):
+
+    def test_tutorial_steps_lead_to_normal_play(self):
+        run = self.start_game(W, H)
+        keep_files_when_asked(self, run)
+        wait_for_menu(run)
+        open_normal_list(run)
+
+        # Escape leaves the tutorial at once, even at its first step.
+        run.key(TUTORIAL_KEY)
+        wait_for_count(run, INIT_ROUTES, 1, timeout=30)
+        time.sleep(1.0)
+        run.key("space")
+        time.sleep(0.5)
+        run.key("Escape")
+        wait_for_count(run, ROUTES_CLEARED, 2, timeout=10)   # the start's and the leave's
+        time.sleep(1.0)
+
+        run.key(TUTORIAL_KEY)
+        wait_for_count(run, INIT_ROUTES, 2, timeout=30)
+        time.sleep(1.5)
+        intro = run.screenshot("tutorial_intro")
+        self.assertGreater(image_stats(intro, INTRO)[1], 0.1, "no tutorial words at the top")
+
+        # A key sends route 3's creature and shows the first step's picture;
+        # more keys change nothing until creatures are caught.
+        run.key("space")
+        time.sleep(1.5)
+        step_one = run.screenshot("tutorial_step_one")
+        self.assertGreater(changed_pixels(intro, step_one, STEP_ONE), 1000,
+                           "the first step's picture did not come")
+        for _ in range(3):
+            run.key("space")
+            time.sleep(0.5)
+        self.assertNotIn("start !", run.log_lines())
+
+        # Catches on route 3, route 0, then routes 1 and 2; a key after them starts the level.
+        tap_until_log(run, ROUTE_KEYS, "start !", timeout=STEPS_TIMEOUT)
+        wait_for_count(run, INIT_ROUTES, 3, timeout=10)
+        time.sleep(1.5)
+        playing = run.screenshot("after_tutorial")
+        self.assertLess(image_stats(playing, INTRO)[1], image_stats(intro, INTRO)[1],
+                        "the tutorial words stay on the normal level")
+
+        # The normal level's Space: the pause panel (in the tutorial Space does nothing else).
+        run.key("space")
+        time.sleep(1.3)
+        paused = run.screenshot("pause_after_tutorial")
+        self.assertGreater(image_stats(paused, PANEL)[0], image_stats(playing, PANEL)[0] + 0.2,
+                           "Space on the level after the tutorial shows no pause panel")
+        run.key("Escape")
+        # The second tutorial's start, the normal level's start and this leave.
+        wait_for_count(run, ROUTES_CLEARED, 5, timeout=10)
+
+        run.close_window()
+        result = run.wait_exit(EXIT_TIMEOUT)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertEqual(result.log[-1], "Exiting !")
+        self.assertEqual(count_lines(run, "start !"), 1)
+        self.assertIn("profile saved", result.stderr_lines)
+
+
+if __name__ == "__main__":
+    unittest.main()
