@@ -2,6 +2,7 @@
 #include "app/app_state.h"
 #include "app/frame_time.h"
 #include "board/board_settings.h"
+#include "ui/screens.h"
 #include "ui/interface.h"
 
 App::~App()
@@ -28,7 +29,7 @@ sf::Vector2f App::mousePosition() const
 
 namespace {
 
-bool onMenuScreen(int screen) { return screen == 0 || screen == 1 || screen == 2; }
+bool onMenuScreen(int screen) { return screen == MainMenu || screen == WorldSelect || screen == MakingOf; }
 
 void dispatchEvent(App& app, const sf::Event& event)
 {
@@ -42,13 +43,13 @@ void dispatchEvent(App& app, const sf::Event& event)
 void frameWork(App& app)
 {
     switch (app.iface->screen) {
-    case 0:
-    case 1:
-    case 2: menuFrameWork(app); break;
-    case 3:
-    case 4:
-    case 5: playFrame(app); break;
-    case 7: tutorialFrame(app); break;
+    case MainMenu:
+    case WorldSelect:
+    case MakingOf: menuFrameWork(app); break;
+    case NormalPlay:
+    case ExplorePlay:
+    case Results: playFrame(app); break;
+    case Tutorial: tutorialFrame(app); break;
     default: break;
     }
 }

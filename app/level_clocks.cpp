@@ -2,11 +2,9 @@
 
 #include "game/game.h"
 #include "ui/interface.h"
+#include "ui/screens.h"
 
 namespace {
-constexpr int explorePlayScreen = 4;
-constexpr int normalPlayScreen = 3;
-constexpr int resultsScreen = 5;
 constexpr int noMoreSpawnsState = 8;
 // Creatures stop this long before the break music ends, so the last ones can land.
 constexpr float lastSpawnMargin = 7.0f;
@@ -18,9 +16,9 @@ bool updateLevelClocks(Game& game, Interface& iface, float frameTime)
 
     // Explore runs end at the first miss on an empty gauge; the Game keeps the
     // music silent while the request stands.
-    if (game.stopRequested && iface.screen == explorePlayScreen) {
+    if (game.stopRequested && iface.screen == ExplorePlay) {
         iface.recordResult(0, 0.0f, game.totalTime, true, game.world);
-        iface.screen = resultsScreen;
+        iface.screen = Results;
         game.stopRequested = false;
         ended = true;
     }
@@ -32,20 +30,20 @@ bool updateLevelClocks(Game& game, Interface& iface, float frameTime)
         game.finalTime += frameTime;
         game.exploreTimer -= frameTime;
         iface.setHudSubText(static_cast<int>(game.exploreTimer));
-        if (iface.screen == explorePlayScreen) {
+        if (iface.screen == ExplorePlay) {
             game.rampExploreDifficulty();
             game.loopExploreMusic();
         }
     }
 
-    if (iface.screen == normalPlayScreen) {
+    if (iface.screen == NormalPlay) {
         const float length = worldLength(game.world);
         if (game.finalTime > length - lastSpawnMargin) {
             for (Route& route : game.routes)
                 route.spawnState = noMoreSpawnsState;
         }
         if (game.finalTime > length) {
-            iface.screen = resultsScreen;
+            iface.screen = Results;
             game.finalMusicOn = false;
             game.music.stop();
             iface.recordResult(static_cast<int>(game.score), 1.0f, game.totalTime, false, game.world);

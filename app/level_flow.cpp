@@ -4,12 +4,9 @@
 #include "audio/sound_banks.h"
 #include "board/set_board.h"
 #include "game/world_tables.h"
+#include "ui/screens.h"
 
 #include <algorithm>
-
-namespace {
-enum Screen { WorldSelect = 1, NormalPlay = 3, ExplorePlay = 4, Tutorial = 7 };
-}
 
 bool startLevel(App& app)
 {

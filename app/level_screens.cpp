@@ -4,10 +4,9 @@
 #include "app/level_clocks.h"
 #include "game/world_tables.h"
 #include "input/bindings.h"
+#include "ui/screens.h"
 
 namespace {
-
-enum Screen { NormalPlay = 3, ExplorePlay = 4, Results = 5, Tutorial = 7 };
 
 bool isLeftClick(const sf::Event& event)
 {

@@ -1,10 +1,9 @@
 // The menu screens: the main menu's sides, the world lists and the making-of.
 #include "app/app_state.h"
 #include "game/world_tables.h"
+#include "ui/screens.h"
 
 namespace {
-
-enum Screen { MainMenu = 0, WorldSelect = 1, MakingOf = 2 };
 
 bool slideRunning(const Interface& iface)
 {

@@ -4,6 +4,7 @@
 #include "audio/sound_banks.h"
 #include "board/anim_tables.h"
 #include "input/bindings.h"
+#include "ui/screens.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -89,7 +90,7 @@ int startUp(App& app)
     publishBoardSettings(app.atlasTextures, W, app.iface->boardOffset, 1.0f);
 
     app.lastTime = app.clock.getElapsedTime().asSeconds();
-    app.iface->screen = 0;
+    app.iface->screen = MainMenu;
     app.window.setMouseCursorVisible(true);
     app.exitRequested = false;
     return -1;

@@ -2,10 +2,9 @@
 
 #include "game/world_tables.h"
 #include "ui/interface.h"
+#include "ui/screens.h"
 
 namespace {
-constexpr int normalPlayScreen = 3;
-constexpr int explorePlayScreen = 4;
 constexpr int finalSpawnState = 7;
 // The final-stage banner stays up this long.
 constexpr float bannerSeconds = 8.0f;
@@ -58,7 +57,7 @@ void Game::update(float dt)
             route.startRequest = true;
     }
 
-    if (iface->screen == normalPlayScreen && !routes.empty()) {
+    if (iface->screen == NormalPlay && !routes.empty()) {
         if (routesAtTop == 4) {
             for (Route& route : routes)
                 route.stopRequest = true;
@@ -104,7 +103,7 @@ void Game::update(float dt)
     }
 
     // Explore mode does not wait for the end of the measure.
-    if (routesAtTop == 4 && iface->screen == explorePlayScreen) {
+    if (routesAtTop == 4 && iface->screen == ExplorePlay) {
         for (Route& route : routes)
             route.finalPhase = true;
         enterFinalStage();

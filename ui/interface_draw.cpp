@@ -1,4 +1,5 @@
 #include "ui/interface.h"
+#include "ui/screens.h"
 #include <algorithm>
 
 void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
@@ -9,8 +10,8 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
     const int S = screen;
 
     // The side panel lies behind the menu background, which slides away from it.
-    if (S == 0 || S == 1) target.draw(sidePanelSprite, states);
-    if (S == 2) {
+    if (S == MainMenu || S == WorldSelect) target.draw(sidePanelSprite, states);
+    if (S == MakingOf) {
         if (panelOpening || panelClosing) {
             target.draw(sidePanelSprite, states);
         } else {
@@ -23,18 +24,18 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
     if (bannerVisible) target.draw(bannerSprite, plain);
 
     // Labels 1 to 3 darken what lies under them.
-    if (S == 0 || panelClosing) {
+    if (S == MainMenu || panelClosing) {
         target.draw(labelSprites[0], states);
         for (int i = 1; i <= 3; ++i) target.draw(labelSprites[i], multiply);
     }
 
-    if (S == 4 || (S == 3 && finalMusicStarted)) {
+    if (S == ExplorePlay || (S == NormalPlay && finalMusicStarted)) {
         target.draw(scoreSprite, states);
         target.draw(hudText, states);
-        if (S == 3) target.draw(hudSubText, states);
+        if (S == NormalPlay) target.draw(hudSubText, states);
     }
 
-    if (S == 1 || S == 2 || panelOpening) {
+    if (S == WorldSelect || S == MakingOf || panelOpening) {
         if (hoveredSide == 1) {
             target.draw(labelSprites[4], multiply);
             for (const sf::Sprite& dots : dotsSprites) target.draw(dots, states);
@@ -45,12 +46,12 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
         }
     }
 
-    if (S == 1) {
+    if (S == WorldSelect) {
         if (creatureAnimating) target.draw(creatureSprite, states);
         return;
     }
 
-    if (S == 7 && tutorialSprites.size() >= 7) {
+    if (S == Tutorial && tutorialSprites.size() >= 7) {
         if (tutorialFlash > 0 && tutorialFlash <= 2) target.draw(tutorialSprites[tutorialFlash + 4], states);
         if (tutorialStep >= 0) {
             const int last = std::min(tutorialStep, 4);

@@ -1,4 +1,5 @@
 #include "ui/interface.h"
+#include "ui/screens.h"
 #include "ui/label_anchors.h"
 #include "ui/menu_hit_tests.h"
 #include <cmath>
@@ -42,7 +43,7 @@ void Interface::hideMenu()
     backgroundSprite.setPosition(-windowWidth, 0.0f);
     resultsShown = false;
     bannerVisible = false;
-    screen = 1;
+    screen = WorldSelect;
     selectedItem = -1;
 }
 
