@@ -237,11 +237,11 @@ def creature_row(run, layout, explore, samples=9, spacing=0.12):
         return None
     # the median: a few frames of the hop reach far below the row
     centres.sort()
-    mean = centres[len(centres) // 2]
+    middle = centres[len(centres) // 2]
     rows = EXPLORE_CREATURE_Y if explore else NORMAL_CREATURE_Y
     top = EXPLORE_COLUMN_TOP if explore else NORMAL_COLUMN_TOP
     # the creature is drawn at 0.6 of the interface scale, about 30 reference pixels to its middle
-    return min(rows, key=lambda row: abs((rows[row] + top + 30) * layout.sy - mean))
+    return min(rows, key=lambda row: abs((rows[row] + top + 30) * layout.sy - middle))
 
 
 def keep_shot(path, name):
