@@ -222,9 +222,9 @@ def creature_box(path, colour, x_range, height):
     return (x0 + min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
 
 
-def creature_row(run, layout, explore, samples=9, spacing=0.12):
+def creature_row(run, layout, explore, samples=9, spacing=0.1):
     """The list row nearest to the creature's usual height over a whole hop
-    (it moves a lot, so one frame is not enough); None when it is not on screen."""
+    (it moves a lot, so one frame is not enough); None when it is hidden."""
     colour = RED_CREATURE if explore else BLUE_CREATURE
     x_range = (layout.w * 0.5, layout.w) if explore else (0, layout.w * 0.3)
     centres = []
@@ -233,7 +233,7 @@ def creature_row(run, layout, explore, samples=9, spacing=0.12):
         if box:
             centres.append(box[1] + box[3] / 2.0)
         time.sleep(spacing)
-    if not centres:
+    if len(centres) <= samples // 2:
         return None
     # the median: a few frames of the hop reach far below the row
     centres.sort()
@@ -242,6 +242,41 @@ def creature_row(run, layout, explore, samples=9, spacing=0.12):
     top = EXPLORE_COLUMN_TOP if explore else NORMAL_COLUMN_TOP
     # the creature is drawn at 0.6 of the interface scale, about 30 reference pixels to its middle
     return min(rows, key=lambda row: abs((rows[row] + top + 30) * layout.sy - middle))
+
+
+def wait_for_creature_row(run, layout, explore, expected, timeout=12):
+    """The creature's row once it shows `expected` (a busy machine runs few
+    frames a second), or the last row seen when it never does."""
+    deadline = time.monotonic() + timeout
+    while True:
+        row = creature_row(run, layout, explore)
+        if row == expected or time.monotonic() > deadline:
+            return row
+
+
+SAME = 0.02        # two shots of the same still screen
+DIFFERENT = 0.06   # two different screens
+
+
+def wait_for_screen(run, name, like=None, unlike=(), timeout=15):
+    """Screenshots until the screen looks like `like`, or, without it, until it
+    has come to rest unlike every picture of `unlike`; returns the last shot."""
+    deadline = time.monotonic() + timeout
+    previous = None
+    attempt = 0
+    while True:
+        attempt += 1
+        path = run.screenshot("%s_%d" % (name, attempt))
+        if like is not None:
+            done = image_difference(path, like) < SAME
+        else:
+            done = (previous is not None and image_difference(path, previous) < SAME
+                    and all(image_difference(path, other) > DIFFERENT for other in unlike))
+        if done or time.monotonic() > deadline:
+            keep_shot(path, "%dx%d_%s" % (run.display.width, run.display.height, name))
+            return path
+        previous = path
+        time.sleep(0.3)
 
 
 def keep_shot(path, name):

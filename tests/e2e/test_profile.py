@@ -6,8 +6,8 @@ import os
 import unittest
 
 from harness import GameTestCase
-from menu_support import (EXIT_TIMEOUT, NO_WORLD_DONE, ONE_WORLD_DONE, ZERO_PROFILE, Layout,
-                          click_at, image_difference, loud_span, settle, wait_for_menu,
+from menu_support import (EXIT_TIMEOUT, ONE_WORLD_DONE, SAME, ZERO_PROFILE, Layout, click_at,
+                          image_difference, loud_span, settle, wait_for_menu, wait_for_screen,
                           wait_for_wav, wav_position, wav_rms)
 
 
@@ -56,15 +56,15 @@ class ProfileTest(GameTestCase):
         sound after the click stayed loud."""
         run.key("Down")
         settle()
-        page = run.screenshot("making_of")
+        page = wait_for_screen(run, "making_of")
         quiet = wav_rms(run.wav_path, max(0.0, wav_position(run) - 1.5), 1.0)
         log_before = run.log_lines()
         at = wav_position(run)
         click_at(run, layout.reset_box_centre())
         wait_for_wav(run, at + 1.8)
         self.assertEqual(run.log_lines(), log_before, "the reset wrote to the log")
-        self.assertLess(image_difference(run.screenshot("after_reset"), page), 0.02,
-                        "the reset click left the first page")
+        self.assertLess(image_difference(wait_for_screen(run, "after_reset", like=page), page),
+                        SAME, "the reset click left the first page")
         return loud_span(run.wav_path, at, 1.5, quiet * 2.0)
 
     def test_reset_box_clears_every_record(self):
@@ -79,10 +79,10 @@ class ProfileTest(GameTestCase):
                 run.key("Escape")
                 settle()
                 # No world is completed any more: explore play is locked again.
-                menu = run.screenshot("menu")
+                menu = wait_for_screen(run, "menu")
                 run.key("Left")
                 settle()
-                self.assertLess(image_difference(run.screenshot("after_left"), menu), 0.02)
+                self.assertLess(image_difference(run.screenshot("after_left"), menu), SAME)
                 run.key("Escape")
                 result = run.wait_exit(EXIT_TIMEOUT)
                 self.assertEqual(result.status, 0, result.stderr)

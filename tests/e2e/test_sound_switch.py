@@ -8,7 +8,7 @@ import unittest
 
 from harness import GameTestCase
 from menu_support import (EXIT_TIMEOUT, Layout, click_at, image_difference, settle,
-                          wait_for_menu, wait_for_wav, wav_position, wav_rms)
+                          wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
 
 MUTE_STAGE = re.compile(r"^animmutestage\d$")
 
@@ -29,7 +29,7 @@ class SoundSwitchTest(GameTestCase):
         wait_for_menu(run)
         run.key("Down")
         settle()
-        sound_on = run.screenshot("sound_on")
+        sound_on = wait_for_screen(run, "sound_on")
         loud = wav_rms(run.wav_path, max(0.0, wav_position(run) - 2.0), 2.0)
         self.assertGreater(loud, 0.01, "the menu loop is not playing")
 
