@@ -3,7 +3,6 @@ silences the menu loop, the next one brings it back, and a click while the
 icon is still turning changes nothing."""
 
 import re
-import time
 import unittest
 
 from harness import GameTestCase
