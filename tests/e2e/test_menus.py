@@ -1,0 +1,54 @@
+"""The menu screens of the real game on a wide screen, driven by keys and by
+the mouse: the main menu's sides, both world lists with their creature, the
+making-of pages and every way back to the main menu, checked on screenshots;
+and the explore side staying shut while no world is completed."""
+
+import unittest
+
+from harness import GameTestCase
+from menu_support import (NO_WORLD_DONE, EXIT_TIMEOUT, Layout, click_at, loud_span, settle,
+                          wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
+from menu_walk import MenuWalk
+
+
+class MenuNavigationTest(MenuWalk, GameTestCase):
+
+    def test_every_menu_screen_by_keys_and_mouse(self):
+        self.walk_the_menus(1920, 1080)
+
+    def test_explore_stays_locked_without_a_completed_world(self):
+        run = self.start_game(1920, 1080, add={"profile.zob": NO_WORLD_DONE}, sound="wave")
+        layout = Layout(1920, 1080)
+        wait_for_menu(run)
+        menu = wait_for_screen(run, "locked_menu")
+        quiet = wav_rms(run.wav_path, max(0.0, wav_position(run) - 1.5), 1.0)
+
+        # The error buzz lasts half a second; the click of an opening panel is short.
+        def loud_after(action):
+            at = wav_position(run)
+            action()
+            wait_for_wav(run, at + 1.5)
+            return loud_span(run.wav_path, at, 1.2, quiet * 2.0)
+
+        buzz_by_key = loud_after(lambda: run.key("Left"))
+        settle(1.0)
+        self.assertScreen(run, "locked_after_left", menu, "Left opened a panel")
+        buzz_by_click = loud_after(lambda: click_at(run, layout.side_left()))
+        settle(1.0)
+        self.assertScreen(run, "locked_after_click", menu, "a left click opened a panel")
+        click_only = loud_after(lambda: run.key("Right"))
+        self.assertNewScreen(run, "normal_list", [menu], "Right did not open the list")
+        self.assertGreaterEqual(buzz_by_key, 0.3, "no error sound after Left")
+        self.assertGreaterEqual(buzz_by_click, 0.3, "no error sound after the click")
+        self.assertLess(click_only, 0.2, "the panel's click sounds like the error")
+
+        run.key("Escape")
+        self.assertScreen(run, "back", menu, "Escape on the normal list")
+        run.key("Escape")
+        result = run.wait_exit(EXIT_TIMEOUT)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertEqual(run.workdir.read("profile.zob", binary=True), NO_WORLD_DONE)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,115 @@
+"""The player's profile in the real game: created on the first start, kept
+through every way out, wiped by the reset box on the making-of, and never
+lost when it cannot be written."""
+
+import os
+import unittest
+
+from harness import GameTestCase
+from menu_support import (EXIT_TIMEOUT, ONE_WORLD_DONE, SAME, ZERO_PROFILE, Layout, click_at,
+                          image_difference, loud_span, settle, wait_for_menu, wait_for_screen,
+                          wait_for_wav, wav_position, wav_rms)
+
+
+class ProfileTest(GameTestCase):
+
+    def test_first_start_creates_a_zero_profile(self):
+        run = self.start_game(1280, 1024)
+        wait_for_menu(run)
+        self.assertIn("creating new profile", run.log_lines())
+        self.assertEqual(run.workdir.read("profile.zob", binary=True), ZERO_PROFILE)
+        run.key("Escape")
+        result = run.wait_exit(EXIT_TIMEOUT)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertIn("profile saved", result.stderr_lines)
+        self.assertEqual(run.workdir.read("profile.zob", binary=True), ZERO_PROFILE)
+        self.assertFalse(run.workdir.exists("profile.zob.tmp"))
+
+    def test_profile_survives_every_way_out(self):
+        def close_window(run):
+            run.close_window()
+
+        cases = [
+            ("escape on the main menu", [], lambda run: run.key("Escape")),
+            ("window closed on the main menu", [], close_window),
+            ("window closed on the normal list", ["Right"], close_window),
+            ("window closed on the explore list", ["Left"], close_window),
+            ("window closed on the making-of", ["Down", "Right"], close_window),
+        ]
+        for name, keys, leave in cases:
+            with self.subTest(way_out=name):
+                run = self.start_game(1280, 1024, add={"profile.zob": ONE_WORLD_DONE})
+                wait_for_menu(run)
+                self.assertIn("loading profile", run.log_lines())
+                for key in keys:
+                    run.key(key)
+                    settle()
+                leave(run)
+                result = run.wait_exit(EXIT_TIMEOUT)
+                self.assertEqual(result.status, 0, result.stderr)
+                self.assertEqual(result.log[-1], "Exiting !")
+                self.assertIn("profile saved", result.stderr_lines)
+                self.assertEqual(run.workdir.read("profile.zob", binary=True), ONE_WORLD_DONE)
+
+    def reset_records(self, run, layout):
+        """Clicks the reset box on the first making-of page; returns how long the
+        sound after the click stayed loud."""
+        run.key("Down")
+        settle()
+        page = wait_for_screen(run, "making_of")
+        quiet = wav_rms(run.wav_path, max(0.0, wav_position(run) - 1.5), 1.0)
+        log_before = run.log_lines()
+        at = wav_position(run)
+        click_at(run, layout.reset_box_centre())
+        wait_for_wav(run, at + 1.8)
+        self.assertEqual(run.log_lines(), log_before, "the reset wrote to the log")
+        self.assertLess(image_difference(wait_for_screen(run, "after_reset", like=page), page),
+                        SAME, "the reset click left the first page")
+        return loud_span(run.wav_path, at, 1.5, quiet * 2.0)
+
+    def test_reset_box_clears_every_record(self):
+        for width, height in ((1920, 1080), (1280, 1024)):
+            with self.subTest(screen="%dx%d" % (width, height)):
+                run = self.start_game(width, height, add={"profile.zob": ONE_WORLD_DONE},
+                                      sound="wave")
+                layout = Layout(width, height)
+                wait_for_menu(run)
+                buzz = self.reset_records(run, layout)
+                self.assertGreaterEqual(buzz, 0.3, "no error sound after the reset")
+                run.key("Escape")
+                settle()
+                # No world is completed any more: explore play is locked again.
+                menu = wait_for_screen(run, "menu")
+                run.key("Left")
+                settle()
+                self.assertLess(image_difference(run.screenshot("after_left"), menu), SAME)
+                run.key("Escape")
+                result = run.wait_exit(EXIT_TIMEOUT)
+                self.assertEqual(result.status, 0, result.stderr)
+                self.assertEqual(run.workdir.read("profile.zob", binary=True), ZERO_PROFILE)
+
+    def test_failed_save_keeps_the_old_profile_and_says_why(self):
+        # Runs as root, so a read-only folder would not stop the write: a
+        # folder in the way of the temporary file does.
+        workdir = self.make_workdir(add={"profile.zob": ONE_WORLD_DONE})
+        os.mkdir(workdir.file("profile.zob.tmp"))
+        run = self.start_game(1920, 1080, workdir=workdir, sound="wave")
+        wait_for_menu(run)
+        self.reset_records(run, Layout(1920, 1080))   # the tables in memory now differ
+        run.key("Escape")
+        settle()
+        run.key("Escape")
+        result = run.wait_exit(EXIT_TIMEOUT)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertEqual(run.workdir.read("profile.zob", binary=True), ONE_WORLD_DONE)
+        self.assertNotIn("profile saved", result.stderr_lines)
+        failures = [line for line in result.stderr_lines if line.startswith("profile not saved: ")]
+        self.assertEqual(len(failures), 1, result.stderr)
+        self.assertIn("profile.zob.tmp", failures[0])
+        self.assertIn(failures[0], result.log)
+        self.assertEqual(result.log[-1], "Exiting !")
+        self.assertTrue(os.path.isdir(workdir.file("profile.zob.tmp")))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,75 @@
+"""The sound switch on the first making-of page: a click on the volume icon
+silences the menu loop, the next one brings it back, and a click while the
+icon is still turning changes nothing."""
+
+import re
+import unittest
+
+from harness import GameTestCase
+from menu_support import (EXIT_TIMEOUT, Layout, click_at, image_difference, settle,
+                          wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
+
+MUTE_STAGE = re.compile(r"^animmutestage\d$")
+
+
+class SoundSwitchTest(GameTestCase):
+
+    def mute_stages(self, run):
+        return [line for line in run.log_lines() if MUTE_STAGE.match(line)]
+
+    def test_volume_icon_mutes_and_unmutes_the_menu_loop(self):
+        for width, height in ((1920, 1080), (1280, 1024)):
+            with self.subTest(screen="%dx%d" % (width, height)):
+                self.switch_sound(width, height)
+
+    def switch_sound(self, width, height):
+        run = self.start_game(width, height, sound="wave")
+        layout = Layout(width, height)
+        wait_for_menu(run)
+        run.key("Down")
+        settle()
+        sound_on = wait_for_screen(run, "sound_on")
+        loud = wav_rms(run.wav_path, max(0.0, wav_position(run) - 2.0), 2.0)
+        self.assertGreater(loud, 0.01, "the menu loop is not playing")
+
+        # Mute, and click again while the icon turns: the second click is ignored.
+        muted_at = wav_position(run)
+        click_at(run, layout.volume_icon_centre())
+        run.click()
+        run.wait_for_log("animmutestage0")
+        wait_for_wav(run, muted_at + 3.0)
+        stages = self.mute_stages(run)
+        self.assertEqual(stages[0], "animmutestage0")
+        self.assertEqual(len(stages), 2, stages)
+        self.assertRegex(stages[1], r"^animmutestage[1-7]$")
+        silent = wav_rms(run.wav_path, muted_at + 1.0, 2.0)
+        self.assertLess(silent, loud * 0.05, "the menu loop still plays after muting")
+        icon = layout.volume_icon()
+        sound_off = run.screenshot("sound_off")
+        self.assertGreater(image_difference(sound_off, sound_on, icon), 0.05,
+                           "the volume icon did not turn")
+        self.assertLess(image_difference(sound_off, sound_on), 0.02,
+                        "more than the volume icon changed")
+
+        # Unmute once the icon rests on its last frame.
+        settle(1.0)
+        unmuted_at = wav_position(run)
+        click_at(run, layout.volume_icon_centre())
+        run.wait_for_log("animmutestage8")
+        wait_for_wav(run, unmuted_at + 3.5)
+        self.assertEqual(self.mute_stages(run)[2:], ["animmutestage8"])
+        back = wav_rms(run.wav_path, unmuted_at + 0.5, 3.0)
+        self.assertGreater(back, loud * 0.3, "the menu loop did not come back")
+        settle(1.0)
+        self.assertLess(image_difference(run.screenshot("sound_back_on"), sound_on, icon), 0.02,
+                        "the icon did not turn back")
+
+        run.key("Escape")
+        settle()
+        run.key("Escape")
+        result = run.wait_exit(EXIT_TIMEOUT)
+        self.assertEqual(result.status, 0, result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
