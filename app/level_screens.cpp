@@ -130,11 +130,8 @@ void pollGrabKeys(App& app)
 {
     if (app.iface->resultsShown) return;
     for (int k = 0; k < 4; ++k) {
-        Route& route = app.game->routes[k];
-        if (!sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(keyBindings()[routeNames[k]].keyCode)))
-            continue;
-        if (route.grabState == 0) route.grabState = 1;
-        else if (route.grabState == 2) route.grabTimer = 0.0f;
+        if (sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(keyBindings()[routeNames[k]].keyCode)))
+            app.game->routes[k].holdGrabKey();
     }
 }
 

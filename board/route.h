@@ -110,6 +110,9 @@ public:
     float targetVolume = 0.0f;
     float baseVolume = 0.0f;
 
+    // The route's key is down this frame: an idle hand closes, a closed one stays closed.
+    void holdGrabKey();
+
     // The steps of update(), in the order it runs them.
     void updateHome(float dt);
     void updateGauge(float dt);

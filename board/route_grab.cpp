@@ -93,3 +93,11 @@ void Route::updateGrab(float dt)
         }
     }
 }
+
+void Route::holdGrabKey()
+{
+    if (grabState == 0)
+        grabState = 1;
+    else if (grabState == 2)
+        grabTimer = 0.0f;
+}

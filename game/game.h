@@ -8,6 +8,7 @@
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <ostream>
+#include <string>
 #include <vector>
 
 class Interface;
@@ -82,3 +83,5 @@ std::vector<int> exploreStartLevels(int world);
 
 // Break length in seconds of a world's music.
 float worldLength(int world);
+// The break music file of a track.
+std::string breakMusicFile(int track);

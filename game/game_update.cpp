@@ -1,6 +1,5 @@
 #include "game/game.h"
 
-#include "game/world_tables.h"
 #include "ui/interface.h"
 #include "ui/screens.h"
 
@@ -121,7 +120,7 @@ void Game::update(float dt)
 void Game::enterFinalStage()
 {
     *log << "final stage" << std::endl;
-    exploreTimer = static_cast<float>(trackLength[worldTrack[world]]);
+    exploreTimer = worldLength(world);
     *log << "JUST SET TIMER EXPLORE TO " << exploreTimer << std::endl;
     *log << "this should be equal: " << static_cast<int>(exploreTimer) << std::endl;
 

@@ -15,10 +15,15 @@ constexpr float fadeInSeconds = 1.0f;
 constexpr float holdUntilSeconds = 1.5f;
 }
 
-bool Game::loadBreakMusic(int track)
+std::string breakMusicFile(int track)
 {
     const std::string n = std::to_string(track + 1);
-    return music.openFromFile("vo_audio/zentrel_vo" + n + "_waves/zentrel_vo" + n + "_break_scoring.ogg");
+    return "vo_audio/zentrel_vo" + n + "_waves/zentrel_vo" + n + "_break_scoring.ogg";
+}
+
+bool Game::loadBreakMusic(int track)
+{
+    return music.openFromFile(breakMusicFile(track));
 }
 
 void Game::startDrone()

@@ -17,11 +17,6 @@ constexpr float rigWindowWidth = 2048.0f;
 constexpr float rigWindowHeight = 1536.0f;
 constexpr unsigned sampleRate = 8000;
 
-std::string breakMusicPath(int track)
-{
-    const std::string n = std::to_string(track + 1);
-    return "vo_audio/zentrel_vo" + n + "_waves/zentrel_vo" + n + "_break_scoring.ogg";
-}
 
 } // namespace
 
@@ -33,7 +28,7 @@ GameRig::DisplayNeeded::DisplayNeeded()
 
 void writeBreakMusic(int track, float seconds)
 {
-    const std::string path = breakMusicPath(track);
+    const std::string path = breakMusicFile(track);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::vector<sf::Int16> samples(static_cast<std::size_t>(seconds * sampleRate), 0);
     sf::OutputSoundFile file;

@@ -47,10 +47,7 @@ std::vector<Route> RouteRig::makeRoutes() const
 
 void RouteRig::holdKey(Route& route)
 {
-    if (route.grabState == 0)
-        route.grabState = 1;
-    else if (route.grabState == 2)
-        route.grabTimer = 0.0f;
+    route.holdGrabKey();
 }
 
 void RouteRig::frame(Route& route, bool keyDown) const
