@@ -33,19 +33,27 @@ void Game::rampExploreDifficulty()
     case 1:
         for (int i = 0; i < 4; ++i) {
             const int k = n - i;
-            if (k > 0) {
+            if (k <= 0)
+                continue;
+            // Logged when the slot's feint level changes: the ramp runs every frame.
+            Route& route = slotRoute(i);
+            const int feint = std::min(k, 6);
+            if (route.feintLevel != feint)
                 *log << "here ! diff 1 " << k << std::endl;
-                slotRoute(i).feintLevel = std::min(k, 6);
-            }
+            route.feintLevel = feint;
         }
         break;
     case 2:
         for (int i = 0; i < 4; ++i) {
             const int k = n - i;
-            if (k > 0) {
+            if (k <= 0)
+                continue;
+            // Logged when the slot's speed changes: the ramp runs every frame.
+            Route& route = slotRoute(i);
+            const float speed = speedFor(k);
+            if (route.speedFactor != speed)
                 *log << "here ! diff 2 " << k << std::endl;
-                slotRoute(i).speedFactor = speedFor(k);
-            }
+            route.speedFactor = speed;
         }
         break;
     case 3:

@@ -5,9 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
+
+int count(const std::string& text, const std::string& line)
+{
+    int n = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++n;
+    return n;
+}
 
 float speed(int k)
 {
@@ -90,4 +99,36 @@ TEST(GameExploreRamp, TrackThreeLayersFeintsSpeedAndFadesOnTheirOwnOrders)
     EXPECT_FLOAT_EQ(at115.speed[1], speed(6));
     EXPECT_FLOAT_EQ(at115.speed[2], speed(5));
     EXPECT_EQ(at115.fade, (std::array<int, 4>{0, 2, 1, 0}));
+}
+
+// The ramp runs every frame of the final stage; its log lines must come once per
+// change of a slot's value, or a long run fills the log without end.
+TEST(GameExploreRamp, LongRunsLogEachSlotChangeOnce)
+{
+    struct Case {
+        int world;
+        int track;
+        int cap;  // highest step whose value still changes
+    };
+    const Case cases[] = {{3, 1, 6}, {2, 2, std::numeric_limits<int>::max()}};  // speed has no cap
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "world " << c.world);
+        GameRig rig(c.world, true, 7);
+        const RunReport report = rig.run(inTimePlayer(), 300.0f);
+        ASSERT_FALSE(report.ended);
+        const int n = static_cast<int>(rig.game.finalTime / 10.0f);
+        ASSERT_GT(n, 12);  // every slot went past the feint cap
+
+        const std::string prefix = "\nhere ! diff " + std::to_string(c.track) + " ";
+        int expectedTotal = 0;
+        for (int k = 1; k <= n; ++k) {
+            int slots = 0;
+            for (int i = 0; i < 4; ++i)
+                if (n - i >= k && k <= c.cap)
+                    ++slots;
+            expectedTotal += slots;
+            EXPECT_EQ(count(report.log, prefix + std::to_string(k) + "\n"), slots) << "step " << k;
+        }
+        EXPECT_EQ(count(report.log, "here ! diff"), expectedTotal);
+    }
 }
