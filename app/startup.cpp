@@ -80,12 +80,7 @@ int startUp(App& app)
 
     if (!loadMenuSounds(app.menuSounds, app.menuBuffers)) return 1;
     if (!loadDrones(app.game->drones, app.droneBuffers)) return 1;
-    app.menuSounds[1].setLoop(true);
-    app.menuSounds[1].play();
-    const float volume = app.iface->volume;
-    app.menuSounds[2].setVolume(50.0f * volume);
-    app.menuSounds[1].setVolume(60.0f * volume);
-    app.menuSounds[0].setVolume(50.0f * volume);
+    startMenuSounds(app.menuSounds, app.iface->volume);
 
     publishBoardSettings(app.atlasTextures, W, app.iface->boardOffset, 1.0f);
 

@@ -10,6 +10,9 @@
 // Both loaders leave exactly four elements and stop at the first file that fails.
 bool loadMenuSounds(std::vector<sf::Sound>& sounds, std::vector<sf::SoundBuffer>& buffers);
 bool loadDrones(std::vector<sf::Sound>& droneSounds, std::vector<sf::SoundBuffer>& buffers);
+// Starts the looping menu background and gives all four menu sounds their
+// volumes, scaled by the sound switch (1.0 on, 0.0 muted).
+void startMenuSounds(std::vector<sf::Sound>& sounds, float volume);
 
 // Empties the level's lists and sizes them for the track: four touch sounds, and
 // per route as many layers as the track gives it. Loads nothing.

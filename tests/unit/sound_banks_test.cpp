@@ -60,6 +60,29 @@ TEST(MenuSounds, StopsAtTheFirstMissingFile)
     for (int k = 1; k < 4; ++k) EXPECT_EQ(sounds[k].getBuffer(), nullptr) << k;
 }
 
+// Every menu sound gets its volume at start-up, the error sound included, with
+// sound on and muted alike; only the background loops and plays.
+TEST(MenuSounds, StartSetsEveryVolumeAndLoopsTheBackground)
+{
+    ScratchDir dir;
+    for (const char* file : menuFiles) writeOgg(file);
+    for (float volume : {1.0f, 0.0f}) {
+        SCOPED_TRACE(::testing::Message() << "volume " << volume);
+        std::vector<sf::Sound> sounds;
+        std::vector<sf::SoundBuffer> buffers;
+        ASSERT_TRUE(loadMenuSounds(sounds, buffers));
+        startMenuSounds(sounds, volume);
+        const float expected[] = {50.0f, 60.0f, 50.0f, 50.0f};
+        for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(sounds[k].getVolume(), expected[k] * volume) << k;
+        EXPECT_TRUE(sounds[1].getLoop());
+        EXPECT_EQ(sounds[1].getStatus(), sf::SoundSource::Playing);
+        for (int k : {0, 2, 3}) {
+            EXPECT_FALSE(sounds[k].getLoop()) << k;
+            EXPECT_EQ(sounds[k].getStatus(), sf::SoundSource::Stopped) << k;
+        }
+    }
+}
+
 TEST(Drones, AMissingThirdDroneLeavesTheFirstTwoBound)
 {
     ScratchDir dir;
