@@ -156,6 +156,10 @@ void Route::updateGauge(float dt)
             showSegment(gaugeLevel - 1, gaugeAnim + 2);
         else if (gaugeAnim >= 0 && gaugeAnim <= 2)
             showSegment(gaugeLevel - 1, gaugeAnim);
+        else if (gaugeAnim == 3)
+            // A still top segment is full, even when the level was given rather
+            // than risen to: an explore run starts at levels of its own.
+            showSegment(gaugeLevel - 1, 2);
     }
 
     if (gaugeAnim >= 0 && gaugeAnim <= 2) {
