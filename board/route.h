@@ -130,6 +130,9 @@ public:
     int layersWanted(int level) const;
     int grabCode(Particle& creature) const;
     void startGlitch();
+    // Where the current sound should be now: the time into the measure, plus a
+    // measure in the second half of a two-measure phrase.
+    float phrasePosition() const;
     void restartLayers();
     void relayer();
     void slideVolumeTo(float target, float step);

@@ -178,7 +178,15 @@ void Route::startGlitch()
     else
         effectDuration = static_cast<float>(std::rand() % 4) * 0.2f + 0.1f;
     effectRunning = true;
-    effectOffset = measureTimer;
+    effectOffset = phrasePosition();
+}
+
+float Route::phrasePosition() const
+{
+    // A two-measure sound restarts on odd boundaries only, so while oddMeasure
+    // is set it is playing its second measure.
+    const bool secondMeasure = layerSoundMeasures[track][index] > 1 && oddMeasure;
+    return measureTimer + (secondMeasure ? measureLength : 0.0f);
 }
 
 void Route::updateEffect(float dt)
@@ -214,6 +222,6 @@ void Route::updateEffect(float dt)
         setCurrentVolume(baseVolume);
         effectRunning = false;
         // Back in step with the measure.
-        if (LevelSound* current = currentSound()) current->setPlayingOffset(sf::seconds(measureTimer));
+        if (LevelSound* current = currentSound()) current->setPlayingOffset(sf::seconds(phrasePosition()));
     }
 }

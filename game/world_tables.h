@@ -26,6 +26,14 @@ constexpr std::array<std::array<int, 4>, 4> layerCount = {{
     {6, 7, 5, 5},
     {5, 5, 5, 6},
 }};
+// track x route -> measures one layer sound lasts. Route 0 of track 2 plays
+// two-measure phrases: its layers (and extra sounds) restart every other measure.
+constexpr std::array<std::array<int, 4>, 4> layerSoundMeasures = {{
+    {1, 1, 1, 1},
+    {1, 1, 1, 1},
+    {2, 1, 1, 1},
+    {1, 1, 1, 1},
+}};
 
 // route index -> name, also the key of the bindings map
 constexpr std::array<const char*, 4> routeNames = {"CUBES", "CITRUS", "DODEC", "PYRAM"};

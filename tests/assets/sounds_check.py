@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the generated sounds under OUTDIR/vo_audio: every file the game loads
-exists and decodes, layers are exactly one measure long, break music outlasts
+exists and decodes, layers are exactly one phrase long (one measure, two for
+route 0 of track 2), break music outlasts
 the break, each route's layers grow louder one by one, the drones and menu loops
 join end to start without a click, and nothing is silent or clipping.
 
@@ -16,6 +17,8 @@ BREAK_LENGTH = [112, 120, 139, 137]
 LAYER_COUNT = [[7, 7, 7, 7], [5, 5, 5, 5], [6, 7, 5, 5], [5, 5, 5, 6]]
 # route 0 of track 2: its last two sounds are extra fills, not layers
 EXTRA_SOUNDS = {(2, 0): 2}
+# measures one layer sound lasts: route 0 of track 2 restarts every other measure
+PHRASE_MEASURES = {(2, 0): 2}
 SILENT_RMS = 0.003       # about -50 dBFS
 CLIPPING_PEAK = 0.99
 LENGTH_TOLERANCE = 0.005
@@ -57,9 +60,13 @@ def measure(path):
 
 
 def looped_files():
+    """Sounds that join end to start: the loops, and the layer phrases that
+    restart right where they end."""
     return ["vo_audio/zentrel_menu/zentrel_menu_loop3.ogg",
             "vo_audio/zentrel_menu/zentrel_menu_maxVol_loop2.ogg"] + [
-            "vo_audio/zentrel_drones/zentrel_drone%d.ogg" % k for k in range(1, 5)]
+            "vo_audio/zentrel_drones/zentrel_drone%d.ogg" % k for k in range(1, 5)] + [
+            layer_file(track, route, layer) for (track, route) in PHRASE_MEASURES
+            for layer in range(1, LAYER_COUNT[track][route] + 1)]
 
 
 def seam_jump(path):
@@ -102,11 +109,13 @@ def check(root):
         if length is not None and length < BREAK_LENGTH[track]:
             faults.append("break music too short: %s (%.2f s < %d s)" % (break_file(track), length, BREAK_LENGTH[track]))
         for route in range(4):
+            measures = PHRASE_MEASURES.get((track, route), 1)
             for layer in range(1, LAYER_COUNT[track][route] + 1):
                 name = layer_file(track, route, layer)
                 length = examine(name)
-                if length is not None and abs(length - MEASURE_LENGTH[track]) > LENGTH_TOLERANCE:
-                    faults.append("not one measure: %s (%.4f s, measure %.2f s)" % (name, length, MEASURE_LENGTH[track]))
+                if length is not None and abs(length - measures * MEASURE_LENGTH[track]) > LENGTH_TOLERANCE:
+                    faults.append("not %d measure(s): %s (%.4f s, measure %.2f s)"
+                                  % (measures, name, length, MEASURE_LENGTH[track]))
             top = LAYER_COUNT[track][route] - EXTRA_SOUNDS.get((track, route), 0)
             rising = [levels.get(layer_file(track, route, layer)) for layer in range(1, top + 1)]
             if None not in rising and any(upper <= lower for lower, upper in zip(rising, rising[1:])):

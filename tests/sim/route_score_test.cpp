@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -422,4 +423,30 @@ TEST(RouteScore, StutterJumpsBackThenRejoinsTheMeasure)
     route.updateEffect(0.3f);
     EXPECT_FALSE(route.effectRunning);
     EXPECT_NEAR(route.currentSound()->getPlayingOffset().asSeconds(), 12.0f, 0.1f);
+}
+
+TEST(RouteScore, GlitchKeepsATwoMeasurePhraseInStep)
+{
+    // World 2 plays track 2: CUBES has two-measure sounds, CITRUS one-measure ones.
+    RouteRig rig(2);
+    for (int index : {0, 1}) {
+        for (bool secondMeasure : {false, true}) {
+            SCOPED_TRACE("route " + std::to_string(index) + (secondMeasure ? ", second measure" : ", first measure"));
+            Route route = rig.makeRoute(index);
+            route.startRequest = true;
+            route.score = 1;
+            route.updateLayeredMusic(0.0f);
+            route.spawnState = 4;
+            route.oddMeasure = secondMeasure;
+            route.measureTimer = 3.0f;
+            const float phrase = 3.0f + (index == 0 && secondMeasure ? route.measureLength : 0.0f);
+            finishCreature(route, 0);
+            ASSERT_TRUE(route.effectRunning);
+            EXPECT_FLOAT_EQ(route.effectOffset, phrase);
+            route.updateEffect(route.effectDuration + 0.01f);
+            EXPECT_FALSE(route.effectRunning);
+            EXPECT_NEAR(route.currentSound()->getPlayingOffset().asSeconds(), phrase, 0.1f);
+            route.stopSounds();
+        }
+    }
 }

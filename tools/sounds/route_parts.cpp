@@ -63,12 +63,21 @@ void renderDrums(Canvas& canvas, const PartContext& part)
         }
 
     const int last = style.stepsPerMeasure();
-    // The fullest drums open with a crash and close with a tom run.
+    const bool opensPhrase = part.request.measureInPhrase == 0;
+    const bool closesPhrase = part.request.measureInPhrase == part.request.phraseMeasures - 1;
+    // The fullest drums open their phrase with a crash and close it with a tom run.
     if (part.plays(6.0f)) {
-        crashCymbal(canvas, part.timeOf(0), gain * 0.22f, part.seedOf(0, 'C'));
-        const int toms[] = {52, 49, 45, 41};
+        if (opensPhrase)
+            crashCymbal(canvas, part.timeOf(0), gain * 0.22f, part.seedOf(0, 'C'));
+        if (closesPhrase) {
+            const int toms[] = {52, 49, 45, 41};
+            for (int i = 0; i < 3; ++i)
+                tomDrum(canvas, part.timeOf(last - 4 - 3 + i), toms[i], gain * 0.55f);
+        }
+    } else if (part.request.phraseMeasures > 1 && closesPhrase && part.plays(2.0f) && part.request.variation == 0) {
+        // A longer phrase turns round with a soft snare pickup into its restart.
         for (int i = 0; i < 3; ++i)
-            tomDrum(canvas, part.timeOf(last - 4 - 3 + i), toms[i], gain * 0.55f);
+            snareDrum(canvas, part.timeOf(last - 3 + i), gain * (0.25f + 0.12f * i), part.seedOf(last - 3 + i, 'P'));
     }
     // Fills of the variations: snare rolls (1) or tom runs (2) before every fourth bar line.
     if (part.request.variation == 1)

@@ -14,7 +14,9 @@ constexpr std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 double measureSeconds(int track) { return static_cast<double>(trackMeasureLength[at(track)]); }
 
-PartRequest layerRequest(int track, int route, int sound)
+int phraseMeasures(int track, int route) { return layerSoundMeasures[at(track)][at(route)]; }
+
+PartRequest layerRequest(int track, int route, int sound, int measure)
 {
     PartRequest request;
     request.track = track;
@@ -22,15 +24,22 @@ PartRequest layerRequest(int track, int route, int sound)
     request.layers = properLayerCount(track, route);
     request.layer = std::min(sound, request.layers - 1);
     request.variation = sound >= request.layers ? sound - request.layers + 1 : 0;
-    request.end = measureSeconds(track);
+    request.measureInPhrase = measure;
+    request.phraseMeasures = phraseMeasures(track, route);
+    request.at = measure * measureSeconds(track);
+    // notes of one measure ring on into the next; nothing rings past the sound's end
+    request.end = request.phraseMeasures * measureSeconds(track);
     return request;
 }
 
-Canvas renderMeasure(int track, int route, int sound)
+// One layer sound: a phrase of one measure, or of two for a route that restarts
+// its layers every other measure.
+Canvas renderLayerSound(int track, int route, int sound)
 {
-    Canvas canvas(static_cast<std::size_t>(measureSamples(track)), false);
-    renderPart(canvas, layerRequest(track, route, sound));
-    // a layer restarts at every measure: no click at the seam
+    Canvas canvas(static_cast<std::size_t>(layerSoundSamples(track, route)), false);
+    for (int measure = 0; measure < phraseMeasures(track, route); ++measure)
+        renderPart(canvas, layerRequest(track, route, sound, measure));
+    // a layer restarts at the end of its phrase: no click at the seam
     fadeEdges(canvas, 0.003, 0.015);
     return canvas;
 }
@@ -66,6 +75,11 @@ int properLayerCount(int track, int route)
 
 long measureSamples(int track) { return std::lround(measureSeconds(track) * soundSampleRate); }
 
+long layerSoundSamples(int track, int route)
+{
+    return std::lround(phraseMeasures(track, route) * measureSeconds(track) * soundSampleRate);
+}
+
 std::vector<std::vector<float>> renderRouteSounds(int track, int route, float& gain)
 {
     const int layers = properLayerCount(track, route);
@@ -73,7 +87,7 @@ std::vector<std::vector<float>> renderRouteSounds(int track, int route, float& g
     std::vector<std::vector<float>> rendered;
     std::vector<double> rms, peak;
     for (int sound = 0; sound < sounds; ++sound) {
-        rendered.push_back(renderMeasure(track, route, sound).samples);
+        rendered.push_back(renderLayerSound(track, route, sound).samples);
         double sum = 0.0;
         for (float value : rendered.back())
             sum += static_cast<double>(value) * value;

@@ -1,14 +1,16 @@
 #pragma once
-// The files of a track's music: one measure per layer sound, and the break
-// music that arranges the whole piece for the final stage.
+// The files of a track's music: one phrase (one or two measures) per layer
+// sound, and the break music that arranges the whole piece for the final stage.
 #include <array>
 #include <vector>
 
 // Layer sounds of a route that are layers proper; route 0 of track 2 has two
-// more, its extra sounds (fills that stand in for its layer for one measure).
+// more, its extra sounds (fills that stand in for its layer for one phrase).
 int properLayerCount(int track, int route);
 // Exact sample count of one measure of the track.
 long measureSamples(int track);
+// Exact sample count of one layer sound of a route: its phrase of measures.
+long layerSoundSamples(int track, int route);
 // Every sound of a route, in file order (layers, then any extra sounds),
 // levelled together: the fullest at the common peak, and each layer louder
 // than the one before it. `gain` receives the level of the fullest layer.
