@@ -23,10 +23,13 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
     target.draw(backgroundSprite, states);
     if (bannerVisible) target.draw(bannerSprite, plain);
 
-    // Labels 1 to 3 darken what lies under them.
+    // Labels 1 to 3 darken what lies under them. Multiply ignores alpha, so a
+    // label dimmed through its colour's alpha (the explore label at first) is
+    // blended normally: otherwise it would look as dark as the others.
     if (S == MainMenu || panelClosing) {
         target.draw(labelSprites[0], states);
-        for (int i = 1; i <= 3; ++i) target.draw(labelSprites[i], multiply);
+        for (int i = 1; i <= 3; ++i)
+            target.draw(labelSprites[i], labelSprites[i].getColor().a < 255 ? states : multiply);
     }
 
     if (S == ExplorePlay || (S == NormalPlay && finalMusicStarted)) {

@@ -95,6 +95,22 @@ TEST_F(InterfaceDrawTest, LabelsOneToThreeDarkenWhatLiesUnderThem)
     EXPECT_EQ(at(render(), 1), grey);
 }
 
+TEST_F(InterfaceDrawTest, DimmedExploreLabelLooksFaintUntilItIsFull)
+{
+    const sf::Color ink(30, 30, 40);
+    paint(iface->labelSprites[3], 3, ink);
+    iface->screen = 0;
+    const sf::Color full = at(render(), 3);
+    EXPECT_NEAR(full.r, 200 * 30 / 255, 1);
+
+    // As the menu dims it before the first catch.
+    iface->labelSprites[3].setColor(sf::Color(255, 255, 255, 50));
+    const sf::Color faint = at(render(), 3);
+    EXPECT_LT(faint.r, backdrop.r);
+    EXPECT_GT(faint.r, (full.r + backdrop.r) / 2) << "hardly lighter than the full label";
+    EXPECT_EQ(faint.a, 255);
+}
+
 TEST_F(InterfaceDrawTest, ScorePictureInExploreAlwaysInNormalOnceTheFinalStageBegins)
 {
     const sf::Color score(90, 0, 90);
