@@ -1,10 +1,11 @@
 #include "profile/profile_file.h"
+#include "profile/file_replace.h"
+#include "profile/profile_origin.h"
 #include <cerrno>
-#include <iostream>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <unistd.h>
+#include <iostream>
+#include <sys/stat.h>
 
 static void putTable(unsigned char* out, const std::vector<float>& table)
 {
@@ -37,11 +38,6 @@ static bool getTable(std::istream& in, std::vector<float>& table)
     return got == profileTableBytes;
 }
 
-static std::string reason(const char* what)
-{
-    return std::string(what) + ": " + std::strerror(errno);
-}
-
 bool readProfileTables(std::istream& in, std::vector<float>& progress, std::vector<float>& bestScore,
                        std::vector<float>& bestTime)
 {
@@ -59,51 +55,108 @@ bool writeProfileTables(const std::string& path, const std::vector<float>& progr
     putTable(image, progress);
     putTable(image + profileTableBytes, bestScore);
     putTable(image + 2 * profileTableBytes, bestTime);
+    return replaceFile(path, image, sizeof image, failure);
+}
 
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        failure = reason(temporary.c_str());
-        return false;
-    }
-    bool written = std::fwrite(image, 1, sizeof image, file) == sizeof image;
-    if (!written) failure = reason("write");
-    if (written && std::fflush(file) != 0) { written = false; failure = reason("flush"); }
-    // On disk before the rename, so a crash never leaves a short profile behind.
-    if (written && fsync(fileno(file)) != 0) { written = false; failure = reason("sync"); }
-    if (std::fclose(file) != 0 && written) { written = false; failure = reason("close"); }
-    if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        written = false;
-        failure = reason("rename");
-    }
-    if (!written) std::remove(temporary.c_str());
-    return written;
+static std::string describe(int error)
+{
+    return error == profileNotAFile ? "not a file" : std::strerror(error);
+}
+
+// 0 once the profile is open on `stream`, else why not (ENOENT: there is none,
+// also when it is a link to nothing).
+static int openProfile(std::ifstream& stream)
+{
+    struct stat info {};
+    if (stat(profileFileName, &info) != 0) return errno;
+    if (S_ISDIR(info.st_mode)) return EISDIR;
+    if (!S_ISREG(info.st_mode)) return profileNotAFile;
+    errno = 0;
+    stream.open(profileFileName, std::ios::binary);
+    if (!stream.is_open()) return errno != 0 ? errno : EIO;
+    return 0;
 }
 
 void loadProfileTables(std::ifstream& stream, std::vector<float>& progress, std::vector<float>& bestScore,
                        std::vector<float>& bestTime, std::ostream& log)
 {
-    stream.open(profileFileName, std::ios::binary);
-    if (!stream.is_open()) {
+    int error = openProfile(stream);
+    if (error == ENOENT) {
         // A first start: write the zero tables and read them back like any profile.
         std::string ignored;
         writeProfileTables(profileFileName, progress, bestScore, bestTime, ignored);
         stream.clear();
         stream.open(profileFileName, std::ios::binary);
         log << "creating new profile" << std::endl;
-    } else {
-        log << "loading profile" << std::endl;
+        setProfileOrigin(stream, ProfileOrigin::Whole);
+        if (!readProfileTables(stream, progress, bestScore, bestTime)) log << "error loading profile !" << std::endl;
+        return;
     }
-    if (!readProfileTables(stream, progress, bestScore, bestTime)) log << "error loading profile !" << std::endl;
+    log << "loading profile" << std::endl;
+    if (error == 0) {
+        errno = 0;
+        if (readProfileTables(stream, progress, bestScore, bestTime)) {
+            setProfileOrigin(stream, ProfileOrigin::Whole);
+            return;
+        }
+        // A short file is damaged; a failing read says nothing about what is on disk.
+        if (!stream.bad()) {
+            log << "error loading profile !" << std::endl;
+            setProfileOrigin(stream, ProfileOrigin::Damaged);
+            return;
+        }
+        error = errno != 0 ? errno : EIO;
+    }
+    // The records are there but out of reach: play with what was read and never
+    // write over them.
+    std::cerr << "error loading profile ! " << profileFileName << ": " << describe(error) << std::endl;
+    log << "error loading profile !" << std::endl;
+    setProfileOrigin(stream, ProfileOrigin::Unreadable, error);
+}
+
+// Copies the damaged profile, as start-up found it, from the stream still open
+// on it.
+static bool keepDamagedProfile(std::ifstream& stream, std::string& failure)
+{
+    stream.clear();
+    stream.seekg(0);
+    std::vector<unsigned char> bytes;
+    char chunk[4096];
+    while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0)
+        bytes.insert(bytes.end(), chunk, chunk + stream.gcount());
+    if (stream.bad()) {
+        failure = std::string(profileFileName) + ": the damaged profile could not be copied";
+        return false;
+    }
+    return replaceFile(profileBackupName, bytes.data(), bytes.size(), failure);
+}
+
+// Whether the save may go ahead; keeps a damaged profile first.
+static bool mayReplace(std::ifstream& stream, std::ostream& log, std::string& failure)
+{
+    switch (profileOrigin(stream)) {
+    case ProfileOrigin::Unreadable:
+        failure = std::string(profileFileName) + " could not be read at start-up (" +
+                  describe(profileOriginError(stream)) + ")";
+        return false;
+    case ProfileOrigin::Damaged:
+        if (!keepDamagedProfile(stream, failure)) return false;
+        log << "damaged profile kept in " << profileBackupName << std::endl;
+        setProfileOrigin(stream, ProfileOrigin::Whole);
+        return true;
+    default:
+        return true;
+    }
 }
 
 bool saveProfileTables(std::ifstream& stream, const std::vector<float>& progress,
                        const std::vector<float>& bestScore, const std::vector<float>& bestTime,
                        std::ostream& log)
 {
-    stream.close();
     std::string failure;
-    if (writeProfileTables(profileFileName, progress, bestScore, bestTime, failure)) {
+    const bool allowed = mayReplace(stream, log, failure);
+    stream.close();
+    if (allowed && writeProfileTables(profileFileName, progress, bestScore, bestTime, failure)) {
         std::cerr << "profile saved" << std::endl;
         return true;
     }

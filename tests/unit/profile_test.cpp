@@ -150,3 +150,158 @@ TEST(ProfileSave, ReadOnlyFolderKeepsTheOldFile)
     EXPECT_EQ(err.text().rfind("profile not saved: ", 0), 0u) << err.text();
     EXPECT_EQ(fileBytes("profile.zob"), fullImage);
 }
+
+namespace {
+
+unsigned modeOf(const std::string& path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return ~0u;
+    return info.st_mode & 07777;
+}
+
+const std::string playedImage = floatBytes({1.0f, 1.0f, 0.0f, 0.0f, 2000.0f, 0.0f, 0.0f, 0.0f,
+                                            0.0f, 0.0f, 0.0f, 0.0f});
+
+void play(Profile& p)
+{
+    p.progress = {1.0f, 1.0f, 0.0f, 0.0f};
+    p.bestScore = {2000.0f, 0.0f, 0.0f, 0.0f};
+    p.bestTime = {0.0f, 0.0f, 0.0f, 0.0f};
+}
+
+} // namespace
+
+TEST(ProfileLoad, AProfileThatCannotBeReadIsNeverWrittenOver)
+{
+    struct Case { const char* name; void (*make)(ScratchDir&); };
+    const Case cases[] = {
+        {"no read permission", [](ScratchDir& dir) { dir.write("profile.zob", fullImage); chmod("profile.zob", 0); }},
+        // Fails for the superuser too.
+        {"a folder", [](ScratchDir& dir) { dir.write("profile.zob/inside", "x"); }},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        c.make(dir);
+        if (fs::is_regular_file("profile.zob") && std::ifstream("profile.zob").is_open()) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": running as the superuser, who reads anything\n";
+            continue;
+        }
+        Profile p;
+        {
+            CapturedStream err(std::cerr);
+            p.load();
+            EXPECT_EQ(err.text().rfind("error loading profile ! profile.zob: ", 0), 0u) << c.name << ": " << err.text();
+        }
+        EXPECT_EQ(p.log.str(), "loading profile\nerror loading profile !\n") << c.name;
+        EXPECT_EQ(p.progress, std::vector<float>(4, 0.0f)) << c.name;
+        EXPECT_EQ(p.bestScore, std::vector<float>(4, 0.0f)) << c.name;
+
+        play(p);
+        p.log.str("");
+        CapturedStream err(std::cerr);
+        EXPECT_FALSE(p.save()) << c.name;
+        EXPECT_EQ(err.text().rfind("profile not saved: profile.zob could not be read at start-up (", 0), 0u)
+            << c.name << ": " << err.text();
+        EXPECT_EQ(p.log.str(), err.text()) << c.name;
+        EXPECT_FALSE(fs::exists("profile.zob.tmp")) << c.name;
+        EXPECT_FALSE(fs::exists("profile.zob.bak")) << c.name;
+        if (fs::is_directory("profile.zob")) {
+            EXPECT_TRUE(fs::is_regular_file("profile.zob/inside")) << c.name;
+        } else {
+            EXPECT_EQ(modeOf("profile.zob"), 0u) << c.name;
+            chmod("profile.zob", 0600);
+            EXPECT_EQ(fileBytes("profile.zob"), fullImage) << c.name;
+        }
+    }
+}
+
+TEST(ProfileSave, AReadOnlyProfileStaysAsItIs)
+{
+    // The owner's write bit decides, so this holds for the superuser as well.
+    for (unsigned mode : {0444u, 0400u, 0464u}) {
+        ScratchDir dir;
+        dir.write("profile.zob", fullImage);
+        chmod("profile.zob", mode);
+        Profile p;
+        p.load();
+        EXPECT_EQ(p.log.str(), "loading profile\n");
+        play(p);
+        p.log.str("");
+        CapturedStream err(std::cerr);
+        EXPECT_FALSE(p.save()) << std::oct << mode;
+        EXPECT_EQ(err.text(), "profile not saved: profile.zob: the file is read-only\n") << std::oct << mode;
+        EXPECT_EQ(p.log.str(), err.text());
+        EXPECT_EQ(modeOf("profile.zob"), mode) << std::oct << mode;
+        EXPECT_EQ(fileBytes("profile.zob"), fullImage) << std::oct << mode;
+        EXPECT_FALSE(fs::exists("profile.zob.tmp"));
+    }
+}
+
+TEST(ProfileSave, ALinkIsWrittenThroughToItsTarget)
+{
+    struct Case { const char* name; bool targetThere; };
+    for (const Case c : {Case{"link to a profile", true}, Case{"link to nothing yet", false}}) {
+        ScratchDir dir;
+        dir.write("saves/keep.txt", "");
+        if (c.targetThere) {
+            dir.write("saves/mine.zob", fullImage);
+            chmod("saves/mine.zob", 0600);
+        }
+        fs::create_symlink("saves/mine.zob", "profile.zob");
+        Profile p;
+        p.load();
+        EXPECT_EQ(p.log.str(), c.targetThere ? "loading profile\n" : "creating new profile\n") << c.name;
+        EXPECT_TRUE(fs::is_symlink("profile.zob")) << c.name;
+        EXPECT_EQ(fileBytes("saves/mine.zob"), c.targetThere ? fullImage : std::string(48, '\0')) << c.name;
+
+        play(p);
+        CapturedStream err(std::cerr);
+        EXPECT_TRUE(p.save()) << c.name;
+        EXPECT_EQ(err.text(), "profile saved\n") << c.name;
+        EXPECT_TRUE(fs::is_symlink("profile.zob")) << c.name;
+        std::error_code notALink;
+        EXPECT_EQ(fs::read_symlink("profile.zob", notALink), "saves/mine.zob") << c.name;
+        EXPECT_EQ(fileBytes("saves/mine.zob"), playedImage) << c.name;
+        if (c.targetThere) {
+            EXPECT_EQ(modeOf("saves/mine.zob"), 0600u) << c.name << ": permissions kept";
+        }
+        EXPECT_FALSE(fs::exists("saves/mine.zob.tmp")) << c.name;
+        EXPECT_FALSE(fs::exists("profile.zob.tmp")) << c.name;
+    }
+}
+
+TEST(ProfileSave, ADamagedProfileIsKeptBeforeTheFirstSaveReplacesIt)
+{
+    for (const std::string& damaged : {fullImage.substr(0, 20), std::string()}) {
+        ScratchDir dir;
+        dir.write("profile.zob", damaged);
+        Profile p;
+        p.load();
+        EXPECT_EQ(p.log.str(), "loading profile\nerror loading profile !\n");
+        play(p);
+        {
+            CapturedStream err(std::cerr);
+            EXPECT_TRUE(p.save()) << damaged.size() << " bytes";
+            EXPECT_EQ(err.text(), "profile saved\n");
+        }
+        EXPECT_TRUE(fs::is_regular_file("profile.zob.bak")) << damaged.size() << " bytes";
+        EXPECT_EQ(fileBytes("profile.zob.bak"), damaged) << damaged.size() << " bytes";
+        EXPECT_EQ(fileBytes("profile.zob"), playedImage);
+        // Later saves replace a good profile: the backup keeps the damaged one.
+        p.progress = {0.5f, 0.0f, 0.0f, 0.0f};
+        CapturedStream err(std::cerr);
+        EXPECT_TRUE(p.save());
+        EXPECT_EQ(fileBytes("profile.zob.bak"), damaged) << damaged.size() << " bytes";
+        EXPECT_FALSE(fs::exists("profile.zob.bak.tmp"));
+    }
+
+    // A whole profile needs no backup.
+    ScratchDir dir;
+    dir.write("profile.zob", fullImage);
+    Profile p;
+    p.load();
+    CapturedStream err(std::cerr);
+    EXPECT_TRUE(p.save());
+    EXPECT_FALSE(fs::exists("profile.zob.bak"));
+}
