@@ -207,13 +207,16 @@ void makingOfClick(App& app)
         iface.closeSidePanel();
         app.click();
     }
-    if (iface.volumeAnimSprite.getGlobalBounds().contains(mouse)) {
+    // The volume icon and the reset box are on the first page only; elsewhere a
+    // stray click must not mute the game or wipe the records.
+    const bool firstPage = iface.makingOfPage == 0;
+    if (firstPage && iface.volumeAnimSprite.getGlobalBounds().contains(mouse)) {
         app.game->toggleMute();
         app.setMenuVolumes();
     }
     const sf::FloatRect resetBox(1309.0f * W / 2048.0f, 504.0f * W / 2048.0f - letterbox, 56.0f * W / 2048.0f,
                                  34.0f * W / 2048.0f);
-    if (resetBox.contains(mouse)) {
+    if (firstPage && resetBox.contains(mouse)) {
         iface.resetRecords();
         app.menuSounds[3].play();
     }

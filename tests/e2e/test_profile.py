@@ -1,6 +1,6 @@
 """The player's profile in the real game: created on the first start, kept
-through every way out, wiped by the reset box on the making-of, and never
-lost when it cannot be written."""
+through every way out, wiped by the reset box on the first making-of page (and
+by no click on a later page), and never lost when it cannot be written."""
 
 import os
 import unittest
@@ -87,6 +87,33 @@ class ProfileTest(GameTestCase):
                 result = run.wait_exit(EXIT_TIMEOUT)
                 self.assertEqual(result.status, 0, result.stderr)
                 self.assertEqual(run.workdir.read("profile.zob", binary=True), ZERO_PROFILE)
+
+    def test_reset_box_and_volume_icon_act_on_the_first_page_only(self):
+        run = self.start_game(1920, 1080, add={"profile.zob": ONE_WORLD_DONE})
+        layout = Layout(1920, 1080)
+        wait_for_menu(run)
+        run.key("Down")
+        settle()
+        first = wait_for_screen(run, "first_page")
+        run.key("Right")
+        settle()
+        second = wait_for_screen(run, "second_page", unlike=(first,))
+        # Where the first page has its reset box and its volume icon.
+        click_at(run, layout.reset_box_centre())
+        click_at(run, layout.volume_icon_centre())
+        settle(1.0)
+        self.assertLess(image_difference(run.screenshot("after_clicks"), second), SAME,
+                        "the clicks changed the second page")
+        run.key("Escape")
+        settle()
+        run.key("Escape")
+        result = run.wait_exit(EXIT_TIMEOUT)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertIn("profile saved", result.stderr_lines)
+        self.assertEqual(run.workdir.read("profile.zob", binary=True), ONE_WORLD_DONE,
+                         "a click on the second page wiped the records")
+        self.assertFalse([line for line in result.log if line.startswith("animmutestage")],
+                         "the sound was switched from the second page")
 
     def test_failed_save_keeps_the_old_profile_and_says_why(self):
         # Runs as root, so a read-only folder would not stop the write: a
