@@ -3,7 +3,7 @@
 
 void Interface::loadProfile()
 {
-    loadProfileTables(profileStream, worldProgress, worldBestScore, worldBestTime, *log);
+    loadProfileTables(profileStream, profileLoad, worldProgress, worldBestScore, worldBestTime, *log);
 }
 
 bool Interface::writeProfile(std::string* failure)
@@ -16,5 +16,5 @@ bool Interface::writeProfile(std::string* failure)
 
 void Interface::saveProfile()
 {
-    saveProfileTables(profileStream, worldProgress, worldBestScore, worldBestTime, *log);
+    saveProfileTables(profileStream, profileLoad, worldProgress, worldBestScore, worldBestTime, *log);
 }

@@ -77,8 +77,8 @@ static int openProfile(std::ifstream& stream)
     return 0;
 }
 
-void loadProfileTables(std::ifstream& stream, std::vector<float>& progress, std::vector<float>& bestScore,
-                       std::vector<float>& bestTime, std::ostream& log)
+void loadProfileTables(std::ifstream& stream, ProfileLoad& found, std::vector<float>& progress,
+                       std::vector<float>& bestScore, std::vector<float>& bestTime, std::ostream& log)
 {
     int error = openProfile(stream);
     if (error == ENOENT) {
@@ -88,7 +88,7 @@ void loadProfileTables(std::ifstream& stream, std::vector<float>& progress, std:
         stream.clear();
         stream.open(profileFileName, std::ios::binary);
         log << "creating new profile" << std::endl;
-        setProfileOrigin(stream, ProfileOrigin::Whole);
+        found = {ProfileOrigin::Whole, 0};
         if (!readProfileTables(stream, progress, bestScore, bestTime)) log << "error loading profile !" << std::endl;
         return;
     }
@@ -96,13 +96,13 @@ void loadProfileTables(std::ifstream& stream, std::vector<float>& progress, std:
     if (error == 0) {
         errno = 0;
         if (readProfileTables(stream, progress, bestScore, bestTime)) {
-            setProfileOrigin(stream, ProfileOrigin::Whole);
+            found = {ProfileOrigin::Whole, 0};
             return;
         }
         // A short file is damaged; a failing read says nothing about what is on disk.
         if (!stream.bad()) {
             log << "error loading profile !" << std::endl;
-            setProfileOrigin(stream, ProfileOrigin::Damaged);
+            found = {ProfileOrigin::Damaged, 0};
             return;
         }
         error = errno != 0 ? errno : EIO;
@@ -111,7 +111,7 @@ void loadProfileTables(std::ifstream& stream, std::vector<float>& progress, std:
     // write over them.
     std::cerr << "error loading profile ! " << profileFileName << ": " << describe(error) << std::endl;
     log << "error loading profile !" << std::endl;
-    setProfileOrigin(stream, ProfileOrigin::Unreadable, error);
+    found = {ProfileOrigin::Unreadable, error};
 }
 
 // Copies the damaged profile, as start-up found it, from the stream still open
@@ -132,29 +132,29 @@ static bool keepDamagedProfile(std::ifstream& stream, std::string& failure)
 }
 
 // Whether the save may go ahead; keeps a damaged profile first.
-static bool mayReplace(std::ifstream& stream, std::ostream& log, std::string& failure)
+static bool mayReplace(std::ifstream& stream, ProfileLoad& found, std::ostream& log, std::string& failure)
 {
-    switch (profileOrigin(stream)) {
+    switch (found.origin) {
     case ProfileOrigin::Unreadable:
         failure = std::string(profileFileName) + " could not be read at start-up (" +
-                  describe(profileOriginError(stream)) + ")";
+                  describe(found.error) + ")";
         return false;
     case ProfileOrigin::Damaged:
         if (!keepDamagedProfile(stream, failure)) return false;
         log << "damaged profile kept in " << profileBackupName << std::endl;
-        setProfileOrigin(stream, ProfileOrigin::Whole);
+        found = {ProfileOrigin::Whole, 0};
         return true;
     default:
         return true;
     }
 }
 
-bool saveProfileTables(std::ifstream& stream, const std::vector<float>& progress,
+bool saveProfileTables(std::ifstream& stream, ProfileLoad& found, const std::vector<float>& progress,
                        const std::vector<float>& bestScore, const std::vector<float>& bestTime,
                        std::ostream& log)
 {
     std::string failure;
-    const bool allowed = mayReplace(stream, log, failure);
+    const bool allowed = mayReplace(stream, found, log, failure);
     stream.close();
     if (allowed && writeProfileTables(profileFileName, progress, bestScore, bestTime, failure)) {
         std::cerr << "profile saved" << std::endl;

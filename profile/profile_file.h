@@ -1,6 +1,8 @@
 #pragma once
 // "profile.zob": 48 bytes, the three per-track tables of four floats each
 // (progress, best score, best explore time), little-endian IEEE singles.
+#include "profile/profile_origin.h"
+
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -28,15 +30,15 @@ bool writeProfileTables(const std::string& path, const std::vector<float>& progr
 // Start-up: opens the profile on `stream` (left open), creating a zero profile
 // when there is none, and reads the tables; progress goes to the log. A profile
 // that is there but cannot be opened or read says why on standard error, keeps
-// what could be read (nothing when it did not open) and is marked on `stream`
-// so that the save leaves it alone; a short one is marked as damaged.
-void loadProfileTables(std::ifstream& stream, std::vector<float>& progress, std::vector<float>& bestScore,
-                       std::vector<float>& bestTime, std::ostream& log);
+// what could be read (nothing when it did not open) and is marked
+// in `found` so that the save leaves it alone; a short one is marked as damaged.
+void loadProfileTables(std::ifstream& stream, ProfileLoad& found, std::vector<float>& progress,
+                       std::vector<float>& bestScore, std::vector<float>& bestTime, std::ostream& log);
 
 // Normal exit: closes `stream` and writes the tables, first copying a damaged
 // profile to the backup. "profile saved" on standard error, or "profile not
 // saved: " and the reason on standard error and the log; an unreadable or
 // read-only profile is never replaced.
-bool saveProfileTables(std::ifstream& stream, const std::vector<float>& progress,
+bool saveProfileTables(std::ifstream& stream, ProfileLoad& found, const std::vector<float>& progress,
                        const std::vector<float>& bestScore, const std::vector<float>& bestTime,
                        std::ostream& log);

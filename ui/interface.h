@@ -2,6 +2,8 @@
 // The Interface owns every menu and HUD picture, the font and texts, the layout
 // numbers of the window, the screen number and the player's per-world records.
 // Members are public: the main loop and the Game read and write them directly.
+#include "profile/profile_origin.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderStates.hpp>
@@ -171,6 +173,8 @@ public:
     std::ostream* log = nullptr;
     // The profile file as read at start-up; closed before the save.
     std::ifstream profileStream;
+    // What start-up found in it: whether the save may replace it.
+    ProfileLoad profileLoad;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

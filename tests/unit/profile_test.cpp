@@ -38,9 +38,10 @@ struct Profile {
     std::vector<float> bestScore = std::vector<float>(4, 0.0f);
     std::vector<float> bestTime = std::vector<float>(4, 0.0f);
     std::ifstream stream;
+    ProfileLoad found;
     std::ostringstream log;
-    void load() { loadProfileTables(stream, progress, bestScore, bestTime, log); }
-    bool save() { return saveProfileTables(stream, progress, bestScore, bestTime, log); }
+    void load() { loadProfileTables(stream, found, progress, bestScore, bestTime, log); }
+    bool save() { return saveProfileTables(stream, found, progress, bestScore, bestTime, log); }
 };
 
 const std::string fullImage = floatBytes({1.0f, 0.5f, 0.0f, 1.0f, 1520.0f, 87.5f, 0.0f, 3.0f,
