@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/app_state.h"
 #include "app/frame_time.h"
+#include "audio/sound_banks.h"
 #include "board/board_settings.h"
 #include "ui/screens.h"
 #include "ui/interface.h"
@@ -14,11 +15,7 @@ App::~App()
 
 void App::setMenuVolumes()
 {
-    const float volume = iface->volume;
-    menuSounds[3].setVolume(50.0f * volume);
-    menuSounds[2].setVolume(50.0f * volume);
-    menuSounds[1].setVolume(60.0f * volume);
-    menuSounds[0].setVolume(50.0f * volume);
+    setMenuSoundVolumes(menuSounds, iface->volume);
 }
 
 sf::Vector2f App::mousePosition() const

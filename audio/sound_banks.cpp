@@ -26,15 +26,20 @@ bool loadMenuSounds(std::vector<sf::Sound>& sounds, std::vector<sf::SoundBuffer>
                     sounds, buffers);
 }
 
-void startMenuSounds(std::vector<sf::Sound>& sounds, float volume)
+void setMenuSoundVolumes(std::vector<sf::Sound>& sounds, float volume)
 {
-    sounds[1].setLoop(true);
-    sounds[1].play();
-    // The error sound too: it would play at full volume until a mute toggle set it.
     sounds[3].setVolume(50.0f * volume);
     sounds[2].setVolume(50.0f * volume);
     sounds[1].setVolume(60.0f * volume);
     sounds[0].setVolume(50.0f * volume);
+}
+
+void startMenuSounds(std::vector<sf::Sound>& sounds, float volume)
+{
+    sounds[1].setLoop(true);
+    sounds[1].play();
+    // All four, the error sound too: it would play at full volume until a mute toggle set it.
+    setMenuSoundVolumes(sounds, volume);
 }
 
 bool loadDrones(std::vector<sf::Sound>& droneSounds, std::vector<sf::SoundBuffer>& buffers)

@@ -13,6 +13,8 @@ bool loadDrones(std::vector<sf::Sound>& droneSounds, std::vector<sf::SoundBuffer
 // Starts the looping menu background and gives all four menu sounds their
 // volumes, scaled by the sound switch (1.0 on, 0.0 muted).
 void startMenuSounds(std::vector<sf::Sound>& sounds, float volume);
+// The four menu sounds' volumes alone (the sound switch).
+void setMenuSoundVolumes(std::vector<sf::Sound>& sounds, float volume);
 
 // Empties the level's lists and sizes them for the track: four touch sounds, and
 // per route as many layers as the track gives it. Loads nothing.
