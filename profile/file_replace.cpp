@@ -61,7 +61,8 @@ bool replaceFile(const std::string& path, const unsigned char* bytes, std::size_
         failure = reason(temporary);
         return false;
     }
-    bool written = std::fwrite(bytes, 1, size, file) == size;
+    // An empty file has no bytes to point at: nothing to write.
+    bool written = size == 0 || std::fwrite(bytes, 1, size, file) == size;
     if (!written) failure = reason("write");
     // The rename would otherwise give the file the default permissions.
     if (written && exists && S_ISREG(old.st_mode) && fchmod(fileno(file), old.st_mode & 07777) != 0) {
