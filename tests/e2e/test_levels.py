@@ -7,7 +7,7 @@ list and the profile then show, and closing the window in the middle of a level.
 import time
 import unittest
 
-from harness import GameTestCase, image_stats
+from harness import GameTestCase, HarnessError, image_stats
 from level_support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROUTE_KEYS, ROUTES_CLEARED,
                            ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, colour_means,
                            count_lines, keep_files_when_asked, loudness, open_normal_list,
@@ -38,8 +38,17 @@ class LevelTest(GameTestCase):
         `starts`-th level of the run, each started and left once)."""
         run.key("Escape")
         time.sleep(RESULTS_SLIDE)
-        run.key("Escape")
-        wait_for_count(run, ROUTES_CLEARED, 2 * starts)
+        # The panel ignores keys while it slides, and its slide runs on game
+        # time: on a loaded machine, frames longer than the frame-time limit
+        # stretch it past RESULTS_SLIDE. Press again while the level is still on.
+        for attempt in range(3):
+            run.key("Escape")
+            try:
+                wait_for_count(run, ROUTES_CLEARED, 2 * starts, timeout=15)
+                break
+            except HarnessError:
+                if attempt == 2:
+                    raise
         time.sleep(0.5)
 
     def check_board(self, run, name):
