@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+struct Options;
+
 struct App {
     std::ofstream log;
     sf::RenderWindow window;
@@ -51,7 +53,7 @@ struct App {
 
 // Start-up: everything before the first frame. Returns -1 when the loop may
 // start, otherwise the exit status to end with.
-int startUp(App& app);
+int startUp(App& app, const Options& options);
 // The frame loop and the exit path; returns the exit status.
 int runFrames(App& app);
 

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/app_state.h"
 #include "app/frame_time.h"
+#include "app/options.h"
 #include "audio/sound_banks.h"
 #include "board/board_settings.h"
 #include "ui/screens.h"
@@ -81,10 +82,10 @@ int runFrames(App& app)
     return 0;
 }
 
-int runApplication()
+int runApplication(const Options& options)
 {
     App app;
-    const int status = startUp(app);
+    const int status = startUp(app, options);
     if (status >= 0) return status;
     return runFrames(app);
 }

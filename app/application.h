@@ -1,3 +1,4 @@
 #pragma once
 // The whole game: start-up, the frame loop, and the exit status.
-int runApplication();
+struct Options;
+int runApplication(const Options& options);

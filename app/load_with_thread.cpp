@@ -1,4 +1,5 @@
 #include "app/load_with_thread.h"
+#include "app/data_folder.h"
 #include "game/world_tables.h"
 
 #include <SFML/System/Err.hpp>
@@ -86,7 +87,7 @@ LoadWithThread::~LoadWithThread()
 void LoadWithThread::run()
 {
     for (int n = 1; n <= 4; ++n) {
-        if (!(*touchBuffers)[n - 1].loadFromFile(touchSoundFile(track, n))) {
+        if (!(*touchBuffers)[n - 1].loadFromFile(dataFile(touchSoundFile(track, n)))) {
             status.store(-1, std::memory_order_release);
             std::cerr << "error loading touch!" << std::endl;
             return;
@@ -95,7 +96,7 @@ void LoadWithThread::run()
     }
     auto loadLayer = [this](int route, int layer) {
         sf::SoundBuffer& buffer = (*layerBuffers)[route][layer - 1];
-        if (!buffer.loadFromFile(layerSoundFile(track, route, layer))) {
+        if (!buffer.loadFromFile(dataFile(layerSoundFile(track, route, layer)))) {
             status.store(-1, std::memory_order_release);
             std::cerr << "error music!" << std::endl;
             return false;

@@ -1,5 +1,7 @@
 // Start-up: from process start to the first frame on the main menu.
 #include "app/app_state.h"
+#include "app/data_folder.h"
+#include "app/options.h"
 #include "app/resolution.h"
 #include "audio/sound_banks.h"
 #include "board/anim_tables.h"
@@ -18,8 +20,10 @@ const char* const loadingPicture = "graphs/Menu/fondsNus/loading.jpg";
 bool showLoadingPicture(App& app, float W, float H)
 {
     // Without the loading picture the game data is not here at all: say so.
-    if (!std::filesystem::exists(loadingPicture) || !app.loadingTexture.loadFromFile(loadingPicture)) {
-        std::cerr << "zentrel: game data not found in the working directory (missing " << loadingPicture << ")"
+    const std::string picture = dataFile(loadingPicture);
+    if (!std::filesystem::exists(picture) || !app.loadingTexture.loadFromFile(picture)) {
+        const std::string where = dataFolder().empty() ? "the working directory" : dataFolder();
+        std::cerr << "zentrel: game data not found in " << where << " (missing " << loadingPicture << ")"
                   << std::endl;
         return false;
     }
@@ -40,25 +44,43 @@ bool loadBoardPictures(App& app)
     for (int r = 0; r < 4; ++r) app.atlasTextures.emplace_back(normalCount[r] + specialCount);
     app.gaugeTextures.assign(4, sf::Texture());
     for (int r = 0; r < 4; ++r)
-        if (!app.gaugeTextures[r].loadFromFile("graphs/Jauges/J" + std::to_string(r) + ".png")) return false;
+        if (!app.gaugeTextures[r].loadFromFile(dataFile("graphs/Jauges/J" + std::to_string(r) + ".png"))) return false;
     for (int r = 0; r < 4; ++r)
         for (int j = 0; j < normalCount[r] + specialCount; ++j)
-            if (!app.atlasTextures[r][j].loadFromFile("graphs/Atlas/" + std::to_string(r) + "_" +
-                                                      std::to_string(j) + ".png"))
+            if (!app.atlasTextures[r][j].loadFromFile(
+                    dataFile("graphs/Atlas/" + std::to_string(r) + "_" + std::to_string(j) + ".png")))
                 return false;
     return true;
 }
 
 } // namespace
 
-int startUp(App& app)
+namespace {
+
+// Full screen at the desktop's mode, or the window the player asked for.
+void openWindow(App& app, const Options& options)
 {
+    const sf::ContextSettings context(0, 0, 0, 2, 0);
+    if (options.windowed)
+        app.window.create(sf::VideoMode(options.width, options.height), "Zentrel",
+                          sf::Style::Titlebar | sf::Style::Close, context);
+    else
+        app.window.create(sf::VideoMode::getDesktopMode(), "Zentrel", sf::Style::Fullscreen, context);
+    // Both opt-in: by default the loop draws as fast as it can.
+    if (options.vsync) app.window.setVerticalSyncEnabled(true);
+    if (options.frameLimit > 0) app.window.setFramerateLimit(options.frameLimit);
+}
+
+} // namespace
+
+int startUp(App& app, const Options& options)
+{
+    setDataFolder(options.dataFolder);
     app.log.open("log.txt", std::ios::app);
     app.log << "Zentrel " << static_cast<long long>(std::time(nullptr)) << std::endl;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
-    app.window.create(sf::VideoMode::getDesktopMode(), "Zentrel", sf::Style::Fullscreen,
-                      sf::ContextSettings(0, 0, 0, 2, 0));
+    openWindow(app, options);
     app.window.setMouseCursorVisible(false);
     app.clock.restart();
     const float W = app.width();

@@ -1,4 +1,5 @@
 #include "audio/sound_banks.h"
+#include "app/data_folder.h"
 #include "game/world_tables.h"
 #include <string>
 
@@ -11,7 +12,7 @@ static bool loadBank(const std::vector<std::string>& files, std::vector<sf::Soun
     buffers.resize(files.size());
     sounds.resize(files.size());
     for (std::size_t k = 0; k < files.size(); ++k) {
-        if (!buffers[k].loadFromFile(files[k])) return false;
+        if (!buffers[k].loadFromFile(dataFile(files[k]))) return false;
         sounds[k].setBuffer(buffers[k]);
     }
     return true;

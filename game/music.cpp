@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "app/data_folder.h"
 
 #include "game/world_tables.h"
 #include "ui/interface.h"
@@ -23,7 +24,7 @@ std::string breakMusicFile(int track)
 
 bool Game::loadBreakMusic(int track)
 {
-    return music.openFromFile(breakMusicFile(track));
+    return music.openFromFile(dataFile(breakMusicFile(track)));
 }
 
 void Game::startDrone()

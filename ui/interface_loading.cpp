@@ -1,4 +1,5 @@
 #include "ui/interface.h"
+#include "app/data_folder.h"
 
 static void styleText(sf::Text& text, const sf::Font& font, unsigned size, const char* string, sf::Color colour)
 {
@@ -12,7 +13,7 @@ bool Interface::loadMenuGraphics()
 {
     const float W = windowWidth;
     const float H = windowHeight;
-    const std::string menu = "graphs/Menu/fondsNus/";
+    const std::string menu = dataFile("graphs/Menu/fondsNus/");
     if (!centreTexture.loadFromFile(menu + "centre.jpg")) return false;
     if (!pauseTexture.loadFromFile(menu + "pause.png")) return false;
     if (!scoreTexture.loadFromFile(menu + "score.png")) return false;
@@ -20,10 +21,10 @@ bool Interface::loadMenuGraphics()
     for (int i : {1, 3})
         if (!sideTextures[i].loadFromFile(menu + "side" + std::to_string(i) + ".jpg")) return false;
     for (int i = 0; i < 17; ++i)
-        if (!labelTextures[i].loadFromFile("graphs/Menu/texts/" + std::to_string(i) + ".png")) return false;
-    if (!dotsTexture.loadFromFile("graphs/Menu/texts/dots.png")) return false;
-    if (!bannerTexture.loadFromFile("graphs/Tuto/tut7.png")) return false;
-    if (!font.loadFromFile("graphs/SATELLITE.OTF")) return false;
+        if (!labelTextures[i].loadFromFile(dataFile("graphs/Menu/texts/" + std::to_string(i) + ".png"))) return false;
+    if (!dotsTexture.loadFromFile(dataFile("graphs/Menu/texts/dots.png"))) return false;
+    if (!bannerTexture.loadFromFile(dataFile("graphs/Tuto/tut7.png"))) return false;
+    if (!font.loadFromFile(dataFile("graphs/SATELLITE.OTF"))) return false;
 
     bannerTexture.setSmooth(true);
     bannerSprite.setTexture(bannerTexture, true);
@@ -104,10 +105,10 @@ bool Interface::loadMenuGraphics()
 bool Interface::loadWorldGraphics(int world, sf::Texture& buttonTexture, std::vector<sf::Texture>& creatureTextures)
 {
     const std::string number = std::to_string(world);
-    if (!boardTexture.loadFromFile("graphs/Board/plateau_" + number + "_" + variantName + ".jpg")) return false;
+    if (!boardTexture.loadFromFile(dataFile("graphs/Board/plateau_" + number + "_" + variantName + ".jpg"))) return false;
     if (boardScale != 1.0f) boardTexture.setSmooth(true);
-    if (!buttonTexture.loadFromFile("graphs/Button/b" + number + ".png")) return false;
+    if (!buttonTexture.loadFromFile(dataFile("graphs/Button/b" + number + ".png"))) return false;
     for (int i = 0; i < 4; ++i)
-        if (!creatureTextures[i].loadFromFile("graphs/Slime/p" + number + std::to_string(i) + ".png")) return false;
+        if (!creatureTextures[i].loadFromFile(dataFile("graphs/Slime/p" + number + std::to_string(i) + ".png"))) return false;
     return true;
 }

@@ -1,16 +1,17 @@
 #include "ui/interface.h"
+#include "app/data_folder.h"
 #include "ui/sprite_pictures.h"
 
 bool Interface::loadMakingOfSlide(unsigned k)
 {
     if (k >= makingOfTextures.size()) return false;
     if (makingOfLoaded[k]) return true;
-    if (!makingOfTextures[k].loadFromFile("graphs/Menu/makingof/mof" + std::to_string(k) + ".jpg")) return false;
+    if (!makingOfTextures[k].loadFromFile(dataFile("graphs/Menu/makingof/mof" + std::to_string(k) + ".jpg"))) return false;
     makingOfTextures[k].setSmooth(true);
     makingOfLoaded[k] = true;
     // The first page carries the sound switch.
     if (k == 0) {
-        if (!volumeAnimTexture.loadFromFile("graphs/Menu/animVolume.png")) return false;
+        if (!volumeAnimTexture.loadFromFile(dataFile("graphs/Menu/animVolume.png"))) return false;
         volumeAnimTexture.setSmooth(true);
         volumeAnimSprite.setScale(uiScale, uiScale);
         placeVolumeFrame(volumeAnimFrame);
@@ -85,7 +86,7 @@ bool Interface::loadTutorial()
 {
     tutorialTextures.resize(7);
     for (int k = 0; k < 7; ++k) {
-        if (!tutorialTextures[k].loadFromFile("graphs/Tuto/tut" + std::to_string(k) + ".png")) return false;
+        if (!tutorialTextures[k].loadFromFile(dataFile("graphs/Tuto/tut" + std::to_string(k) + ".png"))) return false;
         tutorialTextures[k].setSmooth(true);
     }
     tutorialSprites.resize(7);
