@@ -61,11 +61,22 @@ namespace {
 void openWindow(App& app, const Options& options)
 {
     const sf::ContextSettings context(0, 0, 0, 2, 0);
-    if (options.windowed)
+    if (options.windowed) {
         app.window.create(sf::VideoMode(options.width, options.height), "Zentrel",
                           sf::Style::Titlebar | sf::Style::Close, context);
-    else
+        // Centred on the desktop (the library's own placement can put it half off screen).
+        const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+        const int left = (static_cast<int>(desktop.width) - static_cast<int>(options.width)) / 2;
+        const int top = (static_cast<int>(desktop.height) - static_cast<int>(options.height)) / 2;
+        app.window.setPosition(sf::Vector2i(left > 0 ? left : 0, top > 0 ? top : 0));
+        // The game's icon in the title bar and task bar, when the data has one.
+        const std::string file = dataFile("graphs/Icon/zentrel.png");
+        sf::Image icon;
+        if (std::filesystem::exists(file) && icon.loadFromFile(file))
+            app.window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
+    } else {
         app.window.create(sf::VideoMode::getDesktopMode(), "Zentrel", sf::Style::Fullscreen, context);
+    }
     // Both opt-in: by default the loop draws as fast as it can.
     if (options.vsync) app.window.setVerticalSyncEnabled(true);
     if (options.frameLimit > 0) app.window.setFramerateLimit(options.frameLimit);

@@ -201,16 +201,18 @@ class WorkDir:
     add:    {relative path: bytes or str} files to write (a prepared
             "profile.zob", a "bindings.txt", a replacement picture ...)
     remove: relative paths to delete (a missing picture ...)
+    empty:  no data at all (a run that reads its data from elsewhere)
     """
 
-    def __init__(self, data=None, add=None, remove=()):
-        data = data or _env_path("ZENTREL_DATA")
-        if not os.path.isdir(os.path.join(data, "graphs")):
-            raise HarnessError("no generated data in " + data)
+    def __init__(self, data=None, add=None, remove=(), empty=False):
         self.root = _temp_folder("zentrel-e2e-")
         self.path = os.path.join(self.root, "run")
         os.mkdir(self.path)
-        subprocess.run(["cp", "-al", os.path.join(data, "."), self.path], check=True)
+        if not empty:
+            data = data or _env_path("ZENTREL_DATA")
+            if not os.path.isdir(os.path.join(data, "graphs")):
+                raise HarnessError("no generated data in " + data)
+            subprocess.run(["cp", "-al", os.path.join(data, "."), self.path], check=True)
         for relative in remove:
             os.unlink(self.file(relative))
         for relative, content in (add or {}).items():
@@ -288,7 +290,7 @@ class GameRun:
     it plays to `wav_path` (a 16-bit stereo 44.1 kHz WAV, filled in real time).
     """
 
-    def __init__(self, display, workdir, sound="null", binary=None, extra_env=None):
+    def __init__(self, display, workdir, sound="null", binary=None, extra_env=None, args=()):
         self.display = display
         self.workdir = workdir
         self.binary = binary or _env_path("ZENTREL_BIN")
@@ -315,7 +317,7 @@ class GameRun:
         self.stderr_path = os.path.join(self.captures, "stderr.txt")
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
             self.process = subprocess.Popen(
-                [self.binary], cwd=workdir.path, env=env,
+                [self.binary] + list(args), cwd=workdir.path, env=env,
                 stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                 # The frame loop takes all the CPU it gets; the X server and the
                 # tools that drive the game must still get their turn.
@@ -606,17 +608,19 @@ class GameTestCase(unittest.TestCase):
         self.addCleanup(display.close)
         return display
 
-    def make_workdir(self, add=None, remove=()):
-        workdir = WorkDir(add=add, remove=remove)
+    def make_workdir(self, add=None, remove=(), empty=False):
+        workdir = WorkDir(add=add, remove=remove, empty=empty)
         self.addCleanup(workdir.close)
         return workdir
 
     def start_game(self, width=1920, height=1080, add=None, remove=(), sound="null",
-                   workdir=None, display=None):
-        """Starts the game on a new (or the given) screen and working directory."""
+                   workdir=None, display=None, args=(), binary=None, extra_env=None):
+        """Starts the game on a new (or the given) screen and working directory,
+        with command-line `args`; `binary` runs another program in its place
+        (an installed launcher)."""
         display = display or self.start_display(width, height)
         workdir = workdir or self.make_workdir(add, remove)
-        run = GameRun(display, workdir, sound=sound)
+        run = GameRun(display, workdir, sound=sound, binary=binary, extra_env=extra_env, args=args)
         self.addCleanup(self._finish_run, run)
         return run
 

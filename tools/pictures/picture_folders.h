@@ -28,3 +28,4 @@ void writeLabels(FolderOutput& out, const TextWriter& text);    // graphs/Menu/t
 void writeTutorial(FolderOutput& out, const TextWriter& text);  // graphs/Tuto
 void writeMakingOf(FolderOutput& out, const TextWriter& text);  // graphs/Menu/makingof
 void writeVolumeIcon(FolderOutput& out);                        // graphs/Menu (animVolume.png)
+void writeGameIcon(FolderOutput& out);                          // graphs/Icon (zentrel.png, for desktops)

@@ -56,6 +56,7 @@ std::vector<PictureJob> pictureJobs()
         {"graphs/Jauges", [](FolderOutput& o, const TextWriter&) { writeGaugeSheets(o); }},
         {"graphs/Button", [](FolderOutput& o, const TextWriter&) { writeGrabHandSheets(o); }},
         {"graphs/Menu", [](FolderOutput& o, const TextWriter&) { writeVolumeIcon(o); }},
+        {"graphs/Icon", [](FolderOutput& o, const TextWriter&) { writeGameIcon(o); }},
     };
 }
 

@@ -1,0 +1,56 @@
+"""An install into a temporary prefix, then a run of the installed launcher as a
+player would start it: the data from the install, the records and the log in
+the player's own data folder."""
+
+import os
+import subprocess
+import time
+import unittest
+
+from harness import GameTestCase, image_stats
+
+STARTUP_TIMEOUT = 120
+EXIT_TIMEOUT = 60
+INSTALL_TIMEOUT = 400   # the install generates the game data once per generator build
+
+
+class InstallTest(GameTestCase):
+
+    def test_installed_launcher_keeps_records_in_the_players_folder(self):
+        prefix = os.path.join(self.make_workdir(empty=True).path, "prefix")
+        installed = subprocess.run(["cmake", "--install", os.environ["ZENTREL_BUILD"], "--prefix", prefix],
+                                   capture_output=True, text=True, timeout=INSTALL_TIMEOUT)
+        self.assertEqual(installed.returncode, 0, installed.stdout + installed.stderr)
+        for path in ("bin/zentrel", "bin/zentrel-assets", "bin/zentrel-launch",
+                     "share/zentrel/graphs/SATELLITE.OTF", "share/zentrel/vo_audio/zentrel_menu/zentrel_menu_loop3.ogg",
+                     "share/applications/zentrel.desktop", "share/icons/hicolor/256x256/apps/zentrel.png"):
+            self.assertTrue(os.path.exists(os.path.join(prefix, path)), path + " not installed")
+        with open(os.path.join(prefix, "share/applications/zentrel.desktop")) as entry:
+            self.assertIn("Exec=zentrel-launch", entry.read())
+
+        home = os.path.join(self.make_workdir(empty=True).path, "home")
+        os.mkdir(home)
+        player = os.path.join(home, ".local", "share", "zentrel")
+        log = os.path.join(player, "log.txt")
+        # Started from an unrelated folder, as a desktop would.
+        run = self.start_game(1280, 800, workdir=self.make_workdir(empty=True),
+                              binary=os.path.join(prefix, "bin", "zentrel-launch"),
+                              extra_env={"HOME": home, "XDG_DATA_HOME": ""})
+        run.wait_for_window(STARTUP_TIMEOUT)
+        deadline = time.monotonic() + STARTUP_TIMEOUT
+        while not (os.path.exists(log) and "done loading images" in open(log).read()):
+            self.assertTrue(run.running(), run.stderr())
+            self.assertLess(time.monotonic(), deadline, "the installed game did not load its pictures")
+            time.sleep(0.2)
+        time.sleep(2.0)
+        self.assertGreater(image_stats(run.screenshot("installed_menu"))[0], 0.3, "the screen is dark")
+        run.key("Escape")
+        result = run.wait_exit(EXIT_TIMEOUT)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertEqual(open(log).read().splitlines()[-1], "Exiting !")
+        self.assertEqual(os.path.getsize(os.path.join(player, "profile.zob")), 48)
+        self.assertEqual(os.listdir(run.workdir.path), [], "the launcher wrote into the folder it was started from")
+
+
+if __name__ == "__main__":
+    unittest.main()
