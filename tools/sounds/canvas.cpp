@@ -5,7 +5,7 @@
 
 double noteFrequency(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0); }
 
-void fadeEdges(Canvas& canvas, double fadeInSeconds, double fadeOutSeconds)
+void fadeEdges(SoundCanvas& canvas, double fadeInSeconds, double fadeOutSeconds)
 {
     const long n = canvas.size();
     const long in = std::min(n, sampleAt(fadeInSeconds));

@@ -1,18 +1,20 @@
 #pragma once
 // A mono float sample buffer that voices are mixed into. Sounds that run past
 // the end are dropped, or, for a loop, continue at the start so the last
-// sample flows into the first.
+// sample flows into the first. Named apart from the pictures' Canvas: both
+// are linked into the generator, and two classes of one name there would
+// share one destructor.
 #include <cstdint>
 #include <vector>
 
 constexpr int soundSampleRate = 44100;
 constexpr double pi = 3.14159265358979323846;
 
-struct Canvas {
+struct SoundCanvas {
     std::vector<float> samples;
     bool wraps = false;
 
-    Canvas(std::size_t length, bool loop) : samples(length, 0.0f), wraps(loop) {}
+    SoundCanvas(std::size_t length, bool loop) : samples(length, 0.0f), wraps(loop) {}
 
     long size() const { return static_cast<long>(samples.size()); }
     void add(long index, float value)
@@ -34,7 +36,7 @@ inline long sampleAt(double seconds) { return static_cast<long>(seconds * soundS
 double noteFrequency(double midiNote);
 
 // Short linear fades at the very start and end, so a restart never clicks.
-void fadeEdges(Canvas& canvas, double fadeInSeconds, double fadeOutSeconds);
+void fadeEdges(SoundCanvas& canvas, double fadeInSeconds, double fadeOutSeconds);
 float peakOf(const std::vector<float>& samples);
 void scale(std::vector<float>& samples, float gain);
 // Scales the whole buffer so its loudest sample sits at `peak`.

@@ -9,7 +9,7 @@
 
 std::vector<float> renderMenuClick()
 {
-    Canvas canvas(static_cast<std::size_t>(sampleAt(0.06)), false);
+    SoundCanvas canvas(static_cast<std::size_t>(sampleAt(0.06)), false);
     woodBlock(canvas, 0.0, 2400.0, 1.0f);
     hiHat(canvas, 0.0, 0.5f, false, 7);
     normalise(canvas.samples, targetPeak);
@@ -23,7 +23,7 @@ std::vector<float> renderMenuLoop(bool full)
     const double beat = 0.6;
     const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
     const int bass[4] = {36, 33, 41, 43};
-    Canvas canvas(static_cast<std::size_t>(sampleAt(16 * beat)), true);
+    SoundCanvas canvas(static_cast<std::size_t>(sampleAt(16 * beat)), true);
     for (int bar = 0; bar < 4; ++bar) {
         const double at = bar * 4 * beat;
         for (int note : chords[bar])
@@ -50,7 +50,7 @@ std::vector<float> renderMenuLoop(bool full)
 
 std::vector<float> renderErrorBuzz()
 {
-    Canvas canvas(static_cast<std::size_t>(sampleAt(0.5)), false);
+    SoundCanvas canvas(static_cast<std::size_t>(sampleAt(0.5)), false);
     // two falling buzzes a tritone apart: unmistakably "no"
     buzzTone(canvas, 0.0, 0.17, 311.0, 290.0, 0.5f);
     buzzTone(canvas, 0.0, 0.17, 220.0, 205.0, 0.5f);
@@ -95,7 +95,7 @@ std::vector<float> renderDrone(int track)
 std::vector<float> renderTouchSound(int track, int route)
 {
     const TrackStyle& style = trackStyle(track);
-    Canvas canvas(static_cast<std::size_t>(sampleAt(0.35)), false);
+    SoundCanvas canvas(static_cast<std::size_t>(sampleAt(0.35)), false);
     switch (route) {
     case 0: // a dry knock
         woodBlock(canvas, 0.0, noteFrequency(style.chordRoot + 24), 0.9f);

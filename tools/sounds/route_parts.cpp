@@ -30,7 +30,7 @@ struct PartContext {
 
 float hitStrength(char mark) { return mark == 'x' ? 1.0f : mark == 'o' ? 0.55f : 0.0f; }
 
-void drumHit(Canvas& canvas, const PartContext& part, char instrument, int stepIndex, float gain)
+void drumHit(SoundCanvas& canvas, const PartContext& part, char instrument, int stepIndex, float gain)
 {
     const double at = part.timeOf(stepIndex);
     const std::uint32_t seed = part.seedOf(stepIndex, instrument);
@@ -46,7 +46,7 @@ void drumHit(Canvas& canvas, const PartContext& part, char instrument, int stepI
     }
 }
 
-void renderDrums(Canvas& canvas, const PartContext& part)
+void renderDrums(SoundCanvas& canvas, const PartContext& part)
 {
     const TrackStyle& style = part.style;
     const float gain = part.request.gain;
@@ -96,7 +96,7 @@ int barRootNote(const TrackStyle& style, int tonic, int bar)
     return degreeNote(style, tonic, style.chordDegrees[static_cast<std::size_t>(bar % style.bars)]);
 }
 
-void renderBass(Canvas& canvas, const PartContext& part)
+void renderBass(SoundCanvas& canvas, const PartContext& part)
 {
     const TrackStyle& style = part.style;
     const float gain = part.request.gain;
@@ -163,7 +163,7 @@ std::vector<int> chordNotes(const TrackStyle& style, int bar, bool third, bool s
     return notes;
 }
 
-void renderChords(Canvas& canvas, const PartContext& part)
+void renderChords(SoundCanvas& canvas, const PartContext& part)
 {
     const TrackStyle& style = part.style;
     const float gain = part.request.gain;
@@ -200,7 +200,7 @@ void renderChords(Canvas& canvas, const PartContext& part)
     }
 }
 
-void melodyTone(Canvas& canvas, const PartContext& part, double at, double length, int note, float gain)
+void melodyTone(SoundCanvas& canvas, const PartContext& part, double at, double length, int note, float gain)
 {
     length = part.room(at, length);
     switch (part.style.melodyVoice) {
@@ -211,7 +211,7 @@ void melodyTone(Canvas& canvas, const PartContext& part, double at, double lengt
     }
 }
 
-void renderMelody(Canvas& canvas, const PartContext& part)
+void renderMelody(SoundCanvas& canvas, const PartContext& part)
 {
     const TrackStyle& style = part.style;
     const float gain = part.request.gain;
@@ -250,7 +250,7 @@ void renderMelody(Canvas& canvas, const PartContext& part)
 
 } // namespace
 
-void renderPart(Canvas& canvas, const PartRequest& request)
+void renderPart(SoundCanvas& canvas, const PartRequest& request)
 {
     const TrackStyle& style = trackStyle(request.track);
     const float fullness = request.layers > 1 ? static_cast<float>(request.layer) / static_cast<float>(request.layers - 1) : 1.0f;

@@ -19,4 +19,4 @@ struct PartRequest {
     float gain = 1.0f;
 };
 
-void renderPart(Canvas& canvas, const PartRequest& request);
+void renderPart(SoundCanvas& canvas, const PartRequest& request);

@@ -34,9 +34,9 @@ PartRequest layerRequest(int track, int route, int sound, int measure)
 
 // One layer sound: a phrase of one measure, or of two for a route that restarts
 // its layers every other measure.
-Canvas renderLayerSound(int track, int route, int sound)
+SoundCanvas renderLayerSound(int track, int route, int sound)
 {
-    Canvas canvas(static_cast<std::size_t>(layerSoundSamples(track, route)), false);
+    SoundCanvas canvas(static_cast<std::size_t>(layerSoundSamples(track, route)), false);
     for (int measure = 0; measure < phraseMeasures(track, route); ++measure)
         renderPart(canvas, layerRequest(track, route, sound, measure));
     // a layer restarts at the end of its phrase: no click at the seam
@@ -122,10 +122,10 @@ std::vector<float> renderBreakMusic(int track, const std::array<float, 4>& gains
     const double length = trackLength[at(track)] + breakMusicOverrun;
     const double measure = measureSeconds(track);
     const int measures = static_cast<int>(std::ceil(length / measure));
-    Canvas canvas(static_cast<std::size_t>(sampleAt(length)), false);
+    SoundCanvas canvas(static_cast<std::size_t>(sampleAt(length)), false);
     // The arrangement repeats a handful of distinct measures: each is rendered
     // once, with room for its tails, and laid in wherever it plays.
-    std::map<std::array<int, 3>, Canvas> rendered;
+    std::map<std::array<int, 3>, SoundCanvas> rendered;
     const long tailRoom = sampleAt(2.0);
     for (int m = 0; m < measures; ++m) {
         const Arrangement arrangement = arrangementOf(m, measures);
@@ -142,7 +142,7 @@ std::vector<float> renderBreakMusic(int track, const std::array<float, 4>& gains
                 request.layer = layer;
                 request.variation = arrangement.variation;
                 request.gain = gains[at(route)];
-                Canvas part(static_cast<std::size_t>(measureSamples(track) + tailRoom), false);
+                SoundCanvas part(static_cast<std::size_t>(measureSamples(track) + tailRoom), false);
                 renderPart(part, request);
                 found = rendered.emplace(key, std::move(part)).first;
             }

@@ -52,7 +52,7 @@ double heldEnvelope(double t, double length, double attack, double release)
 
 } // namespace
 
-void kickDrum(Canvas& canvas, double at, float gain)
+void kickDrum(SoundCanvas& canvas, double at, float gain)
 {
     const long start = sampleAt(at);
     const long length = sampleAt(0.42);
@@ -69,7 +69,7 @@ void kickDrum(Canvas& canvas, double at, float gain)
     }
 }
 
-void snareDrum(Canvas& canvas, double at, float gain, std::uint32_t seed)
+void snareDrum(SoundCanvas& canvas, double at, float gain, std::uint32_t seed)
 {
     NoiseSource noise(seed);
     const long start = sampleAt(at);
@@ -90,7 +90,7 @@ void snareDrum(Canvas& canvas, double at, float gain, std::uint32_t seed)
     }
 }
 
-void hiHat(Canvas& canvas, double at, float gain, bool open, std::uint32_t seed)
+void hiHat(SoundCanvas& canvas, double at, float gain, bool open, std::uint32_t seed)
 {
     NoiseSource noise(seed);
     const double seconds = open ? 0.38 : 0.07;
@@ -108,7 +108,7 @@ void hiHat(Canvas& canvas, double at, float gain, bool open, std::uint32_t seed)
     }
 }
 
-void handClap(Canvas& canvas, double at, float gain, std::uint32_t seed)
+void handClap(SoundCanvas& canvas, double at, float gain, std::uint32_t seed)
 {
     NoiseSource noise(seed);
     const long start = sampleAt(at);
@@ -129,7 +129,7 @@ void handClap(Canvas& canvas, double at, float gain, std::uint32_t seed)
     }
 }
 
-void shaker(Canvas& canvas, double at, float gain, std::uint32_t seed)
+void shaker(SoundCanvas& canvas, double at, float gain, std::uint32_t seed)
 {
     NoiseSource noise(seed);
     const long start = sampleAt(at);
@@ -145,7 +145,7 @@ void shaker(Canvas& canvas, double at, float gain, std::uint32_t seed)
     }
 }
 
-void tomDrum(Canvas& canvas, double at, double midiNote, float gain)
+void tomDrum(SoundCanvas& canvas, double at, double midiNote, float gain)
 {
     const double base = noteFrequency(midiNote);
     const long start = sampleAt(at);
@@ -161,7 +161,7 @@ void tomDrum(Canvas& canvas, double at, double midiNote, float gain)
     }
 }
 
-void woodBlock(Canvas& canvas, double at, double frequency, float gain)
+void woodBlock(SoundCanvas& canvas, double at, double frequency, float gain)
 {
     const long start = sampleAt(at);
     const long length = sampleAt(0.09);
@@ -175,7 +175,7 @@ void woodBlock(Canvas& canvas, double at, double frequency, float gain)
     }
 }
 
-void crashCymbal(Canvas& canvas, double at, float gain, std::uint32_t seed)
+void crashCymbal(SoundCanvas& canvas, double at, float gain, std::uint32_t seed)
 {
     NoiseSource noise(seed);
     const long start = sampleAt(at);
@@ -192,7 +192,7 @@ void crashCymbal(Canvas& canvas, double at, float gain, std::uint32_t seed)
     }
 }
 
-void bassNote(Canvas& canvas, double at, double length, double midiNote, float brightness, float gain)
+void bassNote(SoundCanvas& canvas, double at, double length, double midiNote, float brightness, float gain)
 {
     const double step = noteFrequency(midiNote) * sampleStep;
     const long start = sampleAt(at);
@@ -216,7 +216,7 @@ void bassNote(Canvas& canvas, double at, double length, double midiNote, float b
     }
 }
 
-void subNote(Canvas& canvas, double at, double length, double midiNote, float gain)
+void subNote(SoundCanvas& canvas, double at, double length, double midiNote, float gain)
 {
     const double frequency = noteFrequency(midiNote);
     const long start = sampleAt(at);
@@ -228,7 +228,7 @@ void subNote(Canvas& canvas, double at, double length, double midiNote, float ga
     }
 }
 
-void padNote(Canvas& canvas, double at, double length, double midiNote, float brightness, float gain)
+void padNote(SoundCanvas& canvas, double at, double length, double midiNote, float brightness, float gain)
 {
     const double frequency = noteFrequency(midiNote);
     const double stepA = frequency * 1.004 * sampleStep, stepB = frequency * 0.996 * sampleStep;
@@ -249,7 +249,7 @@ void padNote(Canvas& canvas, double at, double length, double midiNote, float br
     }
 }
 
-void pluckNote(Canvas& canvas, double at, double midiNote, double decaySeconds, float brightness, float gain)
+void pluckNote(SoundCanvas& canvas, double at, double midiNote, double decaySeconds, float brightness, float gain)
 {
     const double step = noteFrequency(midiNote) * sampleStep;
     const long start = sampleAt(at);
@@ -269,7 +269,7 @@ void pluckNote(Canvas& canvas, double at, double midiNote, double decaySeconds, 
     }
 }
 
-void leadNote(Canvas& canvas, double at, double length, double midiNote, float brightness, float gain)
+void leadNote(SoundCanvas& canvas, double at, double length, double midiNote, float brightness, float gain)
 {
     const double frequency = noteFrequency(midiNote);
     const long start = sampleAt(at);
@@ -294,7 +294,7 @@ void leadNote(Canvas& canvas, double at, double length, double midiNote, float b
     }
 }
 
-void bellNote(Canvas& canvas, double at, double midiNote, double decaySeconds, double ratio, float gain)
+void bellNote(SoundCanvas& canvas, double at, double midiNote, double decaySeconds, double ratio, float gain)
 {
     const double frequency = noteFrequency(midiNote);
     const long start = sampleAt(at);
@@ -311,7 +311,7 @@ void bellNote(Canvas& canvas, double at, double midiNote, double decaySeconds, d
     }
 }
 
-void buzzTone(Canvas& canvas, double at, double length, double frequency, double endFrequency, float gain)
+void buzzTone(SoundCanvas& canvas, double at, double length, double frequency, double endFrequency, float gain)
 {
     const long start = sampleAt(at);
     const long count = sampleAt(length);

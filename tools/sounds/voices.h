@@ -7,22 +7,22 @@
 #include <cstdint>
 
 // Drums
-void kickDrum(Canvas& canvas, double at, float gain);
-void snareDrum(Canvas& canvas, double at, float gain, std::uint32_t seed);
-void hiHat(Canvas& canvas, double at, float gain, bool open, std::uint32_t seed);
-void handClap(Canvas& canvas, double at, float gain, std::uint32_t seed);
-void shaker(Canvas& canvas, double at, float gain, std::uint32_t seed);
-void tomDrum(Canvas& canvas, double at, double midiNote, float gain);
-void woodBlock(Canvas& canvas, double at, double frequency, float gain);
-void crashCymbal(Canvas& canvas, double at, float gain, std::uint32_t seed);
+void kickDrum(SoundCanvas& canvas, double at, float gain);
+void snareDrum(SoundCanvas& canvas, double at, float gain, std::uint32_t seed);
+void hiHat(SoundCanvas& canvas, double at, float gain, bool open, std::uint32_t seed);
+void handClap(SoundCanvas& canvas, double at, float gain, std::uint32_t seed);
+void shaker(SoundCanvas& canvas, double at, float gain, std::uint32_t seed);
+void tomDrum(SoundCanvas& canvas, double at, double midiNote, float gain);
+void woodBlock(SoundCanvas& canvas, double at, double frequency, float gain);
+void crashCymbal(SoundCanvas& canvas, double at, float gain, std::uint32_t seed);
 
 // Pitched voices; brightness 0..1 opens their filters.
-void bassNote(Canvas& canvas, double at, double length, double midiNote, float brightness, float gain);
-void subNote(Canvas& canvas, double at, double length, double midiNote, float gain);
-void padNote(Canvas& canvas, double at, double length, double midiNote, float brightness, float gain);
-void pluckNote(Canvas& canvas, double at, double midiNote, double decaySeconds, float brightness, float gain);
-void leadNote(Canvas& canvas, double at, double length, double midiNote, float brightness, float gain);
+void bassNote(SoundCanvas& canvas, double at, double length, double midiNote, float brightness, float gain);
+void subNote(SoundCanvas& canvas, double at, double length, double midiNote, float gain);
+void padNote(SoundCanvas& canvas, double at, double length, double midiNote, float brightness, float gain);
+void pluckNote(SoundCanvas& canvas, double at, double midiNote, double decaySeconds, float brightness, float gain);
+void leadNote(SoundCanvas& canvas, double at, double length, double midiNote, float brightness, float gain);
 // Frequency-modulated bell; `ratio` sets the colour (2 soft keys, 3.5 glassy).
-void bellNote(Canvas& canvas, double at, double midiNote, double decaySeconds, double ratio, float gain);
+void bellNote(SoundCanvas& canvas, double at, double midiNote, double decaySeconds, double ratio, float gain);
 // Hard square tone with a falling pitch, for the error buzz.
-void buzzTone(Canvas& canvas, double at, double length, double frequency, double endFrequency, float gain);
+void buzzTone(SoundCanvas& canvas, double at, double length, double frequency, double endFrequency, float gain);
