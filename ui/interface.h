@@ -45,6 +45,8 @@ public:
     void resetRecords();
 
     // --- slides and animations (interface_slides.cpp, interface_creature.cpp) ---
+    // The panel and page slides share one progress: while one runs no other starts.
+    bool menuSlideRunning() const;
     void closeSidePanel();
     void updatePanelSlide(float dt);
     void toggleResults();
@@ -73,6 +75,8 @@ public:
     // --- making-of and tutorial (interface_making_of.cpp) ---
     bool loadMakingOfSlide(unsigned k);
     void turnMakingOfPage(bool forward);
+    // Back on the main menu: no page turn survives the making-of, and its slides are released.
+    void leaveMakingOf();
     void setSidePanelPicture();
     void openSidePanel();
     bool loadTutorial();
@@ -184,4 +188,5 @@ private:
     void placeLabel(int label, float dx, float dy);
     void placePanelContents();
     float letterbox() const;
+    void releaseMakingOfSlide(int k);
 };

@@ -1,4 +1,5 @@
 #include "ui/interface.h"
+#include "ui/return_freed_memory.h"
 #include "ui/sprite_pictures.h"
 
 bool Interface::loadMakingOfSlide(unsigned k)
@@ -20,6 +21,7 @@ bool Interface::loadMakingOfSlide(unsigned k)
 
 void Interface::turnMakingOfPage(bool forward)
 {
+    if (menuSlideRunning()) return;
     const int page = makingOfPage;
     int next = 0;
     if (forward) {
@@ -39,6 +41,14 @@ void Interface::turnMakingOfPage(bool forward)
     nextPageSprite.setPosition(pageOffset, -L);
     if (forward) pageForward = true;
     else pageBack = true;
+}
+
+void Interface::leaveMakingOf()
+{
+    pageForward = false;
+    pageBack = false;
+    clearMakingOf();
+    returnFreedMemory();
 }
 
 void Interface::setSidePanelPicture()
