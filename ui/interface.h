@@ -2,6 +2,7 @@
 // The Interface owns every menu and HUD picture, the font and texts, the layout
 // numbers of the window, the screen number and the player's per-world records.
 // Members are public: the main loop and the Game read and write them directly.
+#include "board/board_fit.h"
 #include "profile/profile_origin.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -128,6 +129,7 @@ public:
     float windowHeight = 0.0f;
     float referenceWidth = 2048.0f;
     float boardScale = 1.0f;
+    BoardFit boardFit;
     float uiScale = 1.0f;
     float boardOffset = 0.0f;
     std::int32_t creatureBaseX = 0;
