@@ -139,7 +139,7 @@ void Interface::updatePageSlide(float dt)
     pageSprite.setPosition(pageOffset - pageTravel, -L);
     if (t == 1.0f) {
         slideProgress = 0.0f;
-        const int left = makingOfPage;
+        const int leaving = makingOfPage;
         if (pageForward) ++makingOfPage;
         if (pageBack) --makingOfPage;
         pageForward = false;
@@ -147,7 +147,7 @@ void Interface::updatePageSlide(float dt)
         showPicture(pageSprite, makingOfTextures[makingOfPage]);
         pageSprite.setPosition(0.0f, -L);
         // A full-screen slide is large: only the page on screen keeps its picture.
-        if (left != makingOfPage) releaseMakingOfSlide(left);
+        if (leaving != makingOfPage) releaseMakingOfSlide(leaving);
     }
 }
 
