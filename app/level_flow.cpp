@@ -40,7 +40,7 @@ bool startLevel(App& app)
 
     if (app.keptBoardScale != 1.0f)
         for (sf::Texture& gauge : app.gaugeTextures) gauge.setSmooth(true);
-    const float W = app.width();
+    const float W = iface.boardFit.width;
     setBoard(app.creatureTextures, app.buttonTexture, app.gaugeTextures, app.layerSounds, W, W, app.keptBoardOffset,
              game.world);
     game.initRoutes();

@@ -5,11 +5,6 @@
 
 namespace {
 
-bool slideRunning(const Interface& iface)
-{
-    return iface.panelOpening || iface.panelClosing || iface.pageForward || iface.pageBack;
-}
-
 bool isLeftClick(const sf::Event& event)
 {
     return event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left;
@@ -203,9 +198,12 @@ void makingOfClick(App& app)
     const float W = app.width();
     const float H = app.height();
     const float letterbox = (W * 1536.0f / 2048.0f - H) * 0.5f;
+    // The top fifth closes the book and does nothing else: a page turned by the
+    // same click would still be sliding when the main menu came back.
     if (mouse.y < 0.2f * H) {
         iface.closeSidePanel();
         app.click();
+        return;
     }
     // The volume icon and the reset box are on the first page only; elsewhere a
     // stray click must not mute the game or wipe the records.
@@ -274,7 +272,7 @@ void openWorldList(App& app, int route, int picture, bool second)
 
 void handleMenuEvent(App& app, const sf::Event& event)
 {
-    if (slideRunning(*app.iface)) return;
+    if (app.iface->menuSlideRunning()) return;
     switch (app.iface->screen) {
     case MainMenu: mainMenuEvent(app, event); break;
     case WorldSelect: worldListEvent(app, event); break;
@@ -322,6 +320,7 @@ void menuFrameWork(App& app)
             iface.screen = MainMenu;
             iface.hoveredSide = 4;
             iface.panelMoved = false;
+            iface.leaveMakingOf();
         }
         break;
     default: break;

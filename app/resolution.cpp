@@ -20,7 +20,10 @@ void chooseResolution(Interface& iface)
     const ResolutionVariant variant = variantForAspect(iface.aspectRatio);
     iface.variantName = variant.name;
     iface.referenceWidth = variant.referenceWidth;
-    iface.boardScale = variant.referenceWidth == 2048.0f ? W * 0.00048828125f : W / variant.referenceWidth;
+    iface.boardFit = fitBoard(W, H);
+    const float boardWidth = iface.boardFit.width;
+    iface.boardScale =
+        variant.referenceWidth == 2048.0f ? boardWidth * 0.00048828125f : boardWidth / variant.referenceWidth;
     iface.boardOffset = variant.boardOffset;
     iface.uiScale = H / 1536.0f;
     iface.pauseDrop = iface.uiScale * 1122.0f;
@@ -30,12 +33,13 @@ void chooseResolution(Interface& iface)
               << " scaleX" << iface.boardScale << std::endl;
 }
 
-void publishBoardSettings(const std::vector<std::vector<sf::Texture>>& atlas, float width, float verticalOffset,
-                          float rectScale)
+void publishBoardSettings(const std::vector<std::vector<sf::Texture>>& atlas, float windowWidth, const BoardFit& fit,
+                          float verticalOffset, float rectScale)
 {
     BoardSettings& board = boardSettings();
-    board.offscreenX = width;
-    board.creatureScale = width * 0.00048828125f;
+    board.offscreenX = windowWidth;
+    board.creatureScale = fit.width * 0.00048828125f;
+    board.boardLeft = fit.left;
     board.rectScale = rectScale;
     board.creatureOffsetY = verticalOffset;
     board.creatureTextures = atlas;

@@ -1,6 +1,7 @@
 #pragma once
 // The resolution variant: which board pictures fit the window's shape, and the
 // scales every layout uses.
+#include "board/board_fit.h"
 #include <SFML/Graphics/Texture.hpp>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct ResolutionVariant {
 ResolutionVariant variantForAspect(float aspectRatio);
 // Sets the variant members of the interface and writes the diagnostic line.
 void chooseResolution(Interface& iface);
-// Fills the shared board settings the creatures read; smooths the copied
-// creature pictures when they are drawn at another scale than 1.
-void publishBoardSettings(const std::vector<std::vector<sf::Texture>>& atlas, float width, float verticalOffset,
-                          float rectScale);
+// Fills the shared board settings the creatures and routes read for a board
+// standing at `fit` in a window `windowWidth` wide; smooths the copied creature
+// pictures when they are drawn at another scale than 1.
+void publishBoardSettings(const std::vector<std::vector<sf::Texture>>& atlas, float windowWidth, const BoardFit& fit,
+                          float verticalOffset, float rectScale);

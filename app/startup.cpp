@@ -115,7 +115,7 @@ int startUp(App& app, const Options& options)
     if (!loadDrones(app.game->drones, app.droneBuffers)) return 1;
     startMenuSounds(app.menuSounds, app.iface->volume);
 
-    publishBoardSettings(app.atlasTextures, W, app.iface->boardOffset, 1.0f);
+    publishBoardSettings(app.atlasTextures, W, app.iface->boardFit, app.iface->boardOffset, 1.0f);
 
     app.lastTime = app.clock.getElapsedTime().asSeconds();
     app.iface->screen = MainMenu;

@@ -8,17 +8,19 @@
 
 struct BoardSettings {
     // Creatures, published once at start-up.
-    float creatureScale = 1.0f;          // window width / 2048
+    float creatureScale = 1.0f;          // board width / 2048 (the window width up to 16:9)
     float creatureOffsetY = 0.0f;        // the variant's board offset, reference pixels
     float rectScale = 1.0f;              // texture rectangle scale
     float offscreenX = 0.0f;             // the window width
+    // Window x of the board's left edge, published at start-up: creatures and routes stand on it.
+    float boardLeft = 0.0f;
     std::vector<std::vector<sf::Texture>> creatureTextures; // per route: normal animations, then 7 endings
 
     // The level in play, set before its routes are built.
     int world = 0;
     float boardWidth = 0.0f;
     float boardHeight = 0.0f;
-    float boardScale = 1.0f;             // board width / 2048
+    float boardScale = 1.0f;             // board width / 2048, as the creature scale
     float boardOffsetY = 0.0f;           // reference pixels
     const std::vector<sf::Texture>* homeTextures = nullptr;  // one per route
     const std::vector<sf::Texture>* gaugeTextures = nullptr; // one per route

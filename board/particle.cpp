@@ -35,7 +35,8 @@ sf::Vector2f landingBase(int route)
 {
     const BoardSettings& board = boardSettings();
     const RefPoint& landing = creatureLanding[route];
-    return {board.creatureScale * landing.x, board.creatureScale * (landing.y - board.creatureOffsetY)};
+    return {board.creatureScale * landing.x + board.boardLeft,
+            board.creatureScale * (landing.y - board.creatureOffsetY)};
 }
 
 Particle::Particle(int routeIndex, int first, int second, int third)
@@ -49,7 +50,7 @@ Particle::Particle(int routeIndex, int first, int second, int third)
     sprite.setScale(scale, scale);
 
     step = {scale * creatureStep[route].x, scale * creatureStep[route].y};
-    sf::Vector2f end(scale * creatureRouteEnd[route].x, scale * creatureRouteEnd[route].y);
+    sf::Vector2f end(scale * creatureRouteEnd[route].x + board.boardLeft, scale * creatureRouteEnd[route].y);
     base = {end.x - 2.0f * step.x, end.y - scale * board.creatureOffsetY - 2.0f * step.y};
     sprite.setPosition(base);
 }

@@ -45,9 +45,9 @@ Route::Route(int routeIndex, float scaleOfVolume) : index(routeIndex), volumeSca
     }
 
     const RefPoint& home = homeBaseTable[world][index];
-    homeBase = {home.x * scale, (home.y - board.boardOffsetY) * scale};
+    homeBase = {home.x * scale + board.boardLeft, (home.y - board.boardOffsetY) * scale};
     const RefPoint& grab = grabHandBase[index];
-    grabBase = {grab.x * scale, (grab.y - board.boardOffsetY) * scale};
+    grabBase = {grab.x * scale + board.boardLeft, (grab.y - board.boardOffsetY) * scale};
     if (board.homeTextures && index < static_cast<int>(board.homeTextures->size()))
         homeSprite.setTexture((*board.homeTextures)[index]);
     homeSprite.setPosition(homeBase);

@@ -118,7 +118,7 @@ sf::Vector2f Route::gaugeSegmentBase(int segment) const
     const BoardSettings& board = boardSettings();
     const RefPoint& base = gaugeBase[index];
     const RefPoint& delta = gaugeDelta[index];
-    return {(base.x + delta.x * segment) * board.boardScale,
+    return {(base.x + delta.x * segment) * board.boardScale + board.boardLeft,
             (base.y + delta.y * segment - board.boardOffsetY) * board.boardScale};
 }
 

@@ -2,6 +2,7 @@
 // The Interface owns every menu and HUD picture, the font and texts, the layout
 // numbers of the window, the screen number and the player's per-world records.
 // Members are public: the main loop and the Game read and write them directly.
+#include "board/board_fit.h"
 #include "profile/profile_origin.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -45,6 +46,8 @@ public:
     void resetRecords();
 
     // --- slides and animations (interface_slides.cpp, interface_creature.cpp) ---
+    // The panel and page slides share one progress: while one runs no other starts.
+    bool menuSlideRunning() const;
     void closeSidePanel();
     void updatePanelSlide(float dt);
     void toggleResults();
@@ -73,6 +76,8 @@ public:
     // --- making-of and tutorial (interface_making_of.cpp) ---
     bool loadMakingOfSlide(unsigned k);
     void turnMakingOfPage(bool forward);
+    // Back on the main menu: no page turn survives the making-of, and its slides are released.
+    void leaveMakingOf();
     void setSidePanelPicture();
     void openSidePanel();
     bool loadTutorial();
@@ -124,6 +129,7 @@ public:
     float windowHeight = 0.0f;
     float referenceWidth = 2048.0f;
     float boardScale = 1.0f;
+    BoardFit boardFit;
     float uiScale = 1.0f;
     float boardOffset = 0.0f;
     std::int32_t creatureBaseX = 0;
@@ -184,4 +190,5 @@ private:
     void placeLabel(int label, float dx, float dy);
     void placePanelContents();
     float letterbox() const;
+    void releaseMakingOfSlide(int k);
 };

@@ -32,7 +32,7 @@ void Interface::showMenuBackground()
 
 void Interface::showBoard()
 {
-    backgroundSprite.setPosition(0.0f, 0.0f);
+    backgroundSprite.setPosition(boardFit.left, 0.0f);
     backgroundSprite.setScale(boardScale, boardScale);
     backgroundSprite.setTexture(boardTexture, true);
 }

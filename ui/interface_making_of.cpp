@@ -1,5 +1,6 @@
 #include "ui/interface.h"
 #include "app/data_folder.h"
+#include "ui/return_freed_memory.h"
 #include "ui/sprite_pictures.h"
 
 bool Interface::loadMakingOfSlide(unsigned k)
@@ -21,6 +22,7 @@ bool Interface::loadMakingOfSlide(unsigned k)
 
 void Interface::turnMakingOfPage(bool forward)
 {
+    if (menuSlideRunning()) return;
     const int page = makingOfPage;
     int next = 0;
     if (forward) {
@@ -40,6 +42,14 @@ void Interface::turnMakingOfPage(bool forward)
     nextPageSprite.setPosition(pageOffset, -L);
     if (forward) pageForward = true;
     else pageBack = true;
+}
+
+void Interface::leaveMakingOf()
+{
+    pageForward = false;
+    pageBack = false;
+    clearMakingOf();
+    returnFreedMemory();
 }
 
 void Interface::setSidePanelPicture()

@@ -4,8 +4,14 @@
 #include "ui/world_records.h"
 #include <algorithm>
 
+bool Interface::menuSlideRunning() const
+{
+    return panelOpening || panelClosing || pageForward || pageBack;
+}
+
 void Interface::closeSidePanel()
 {
+    if (menuSlideRunning()) return;
     panelClosing = true;
     creatureAnimating = false;
     setSidePanelPicture();
@@ -133,20 +139,29 @@ void Interface::updatePageSlide(float dt)
     pageSprite.setPosition(pageOffset - pageTravel, -L);
     if (t == 1.0f) {
         slideProgress = 0.0f;
+        const int leaving = makingOfPage;
         if (pageForward) ++makingOfPage;
         if (pageBack) --makingOfPage;
         pageForward = false;
         pageBack = false;
         showPicture(pageSprite, makingOfTextures[makingOfPage]);
         pageSprite.setPosition(0.0f, -L);
+        // A full-screen slide is large: only the page on screen keeps its picture.
+        if (leaving != makingOfPage) releaseMakingOfSlide(leaving);
     }
+}
+
+void Interface::releaseMakingOfSlide(int k)
+{
+    if (k < 0 || k >= static_cast<int>(makingOfTextures.size())) return;
+    // The slot stays so the slide can be loaded again into its own place.
+    makingOfTextures[k] = sf::Texture();
+    makingOfLoaded[k] = false;
 }
 
 void Interface::clearMakingOf()
 {
-    // The slots stay so any slide can be loaded again into its own place.
-    for (sf::Texture& slide : makingOfTextures) slide = sf::Texture();
-    for (std::size_t k = 0; k < makingOfLoaded.size(); ++k) makingOfLoaded[k] = false;
+    for (int k = 0; k < static_cast<int>(makingOfTextures.size()); ++k) releaseMakingOfSlide(k);
 }
 
 void Interface::startVolumeAnim()

@@ -84,6 +84,10 @@ class Layout:
     def close_band(self):
         return (self.w * 0.5, self.h * 0.1)
 
+    def top_corner(self, side):
+        """A point both in the closing band and on a page-turning edge."""
+        return (self.w * (0.95 if side == "right" else 0.05), self.h * 0.05)
+
     def volume_icon(self):
         """The icon's rectangle (left, top, width, height) at rest on frame 0."""
         left = int(1267 * self.sx)

@@ -1,6 +1,8 @@
 #include "route_rig.h"
 
 #include "board/anim_tables.h"
+#include "board/board_settings.h"
+#include "board/particle.h"
 #include "board/set_board.h"
 #include "game/world_tables.h"
 
@@ -65,6 +67,37 @@ TEST(RouteConstruction, PositionsOnTheBoard)
               sf::Vector2f(static_cast<float>(static_cast<int>(0.5f * offset.x + gx)),
                            static_cast<float>(static_cast<int>(0.5f * offset.y + gy))));
     EXPECT_EQ(route.gaugeSprites[3].getTextureRect(), gaugeRect(1, 3, 0));
+}
+
+TEST(RouteConstruction, ABoardStandingRightOfTheWindowEdgeTakesEveryPartAlong)
+{
+    // A 2560 x 1080 screen: the 1920-wide board stands 320 pixels in.
+    RouteRig rig(2);
+    setBoardLevel(rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1920.0f, 1920.0f, 171.0f, 2);
+    BoardSettings& board = boardSettings();
+    board.creatureScale = 1920.0f / 2048.0f;
+    board.creatureOffsetY = 171.0f;
+    const sf::Vector2f shift(320.0f, 0.0f);
+    for (int index = 0; index < 4; ++index) {
+        board.boardLeft = 0.0f;
+        Route atEdge = rig.makeRoute(index);
+        Particle creatureAtEdge(index, 0, 1, 2);
+        const sf::Vector2f landingAtEdge = landingBase(index);
+        board.boardLeft = shift.x;
+        Route inside = rig.makeRoute(index);
+        Particle creatureInside(index, 0, 1, 2);
+        EXPECT_EQ(inside.homeBase, atEdge.homeBase + shift) << index;
+        EXPECT_EQ(inside.grabBase, atEdge.grabBase + shift) << index;
+        // Segments stand on whole pixels: rounding may move one by a pixel more or less.
+        for (int segment = 0; segment < 11; ++segment) {
+            const sf::Vector2f moved =
+                inside.gaugeSprites[segment].getPosition() - atEdge.gaugeSprites[segment].getPosition();
+            EXPECT_NEAR(moved.x, shift.x, 1.0f) << index << " segment " << segment;
+            EXPECT_EQ(moved.y, 0.0f) << index << " segment " << segment;
+        }
+        EXPECT_EQ(creatureInside.base, creatureAtEdge.base + shift) << index;
+        EXPECT_EQ(landingBase(index), landingAtEdge + shift) << index;
+    }
 }
 
 TEST(RouteConstruction, EachRouteStartsItsBeatClockOneBeatLater)

@@ -1,6 +1,7 @@
 // The frame time limit and the choice of the board pictures by window shape.
 #include "app/frame_time.h"
 #include "app/resolution.h"
+#include "board/board_fit.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -38,4 +39,32 @@ TEST(Resolution, VariantFollowsTheWindowShape)
         EXPECT_EQ(variant.referenceWidth, c.referenceWidth);
         EXPECT_EQ(variant.boardOffset, c.boardOffset);
     }
+}
+
+TEST(Resolution, BoardFitsByHeightOnScreensWiderThanSixteenNine)
+{
+    struct Case {
+        float width, height;
+        float boardWidth, boardLeft;
+    };
+    const Case cases[] = {
+        {1920, 1080, 1920, 0},             // 16:9 and narrower: the full width, as always
+        {1280, 800, 1280, 0},
+        {1280, 1024, 1280, 0},
+        {2048, 1536, 2048, 0},
+        {2560, 1080, 1920, 320},           // 21:9
+        {3440, 1440, 2560, 440},
+        {5120, 1440, 2560, 1280},          // 32:9
+        {1366, 768, 1365.3334f, 0},        // a hair wider than 16:9: the board a third of a pixel narrower
+        {2561, 1080, 1920, 320},           // whole pixels on the left
+    };
+    for (const Case& c : cases) {
+        const BoardFit fit = fitBoard(c.width, c.height);
+        EXPECT_FLOAT_EQ(fit.width, c.boardWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(fit.left, c.boardLeft) << c.width << "x" << c.height;
+        // The board's picture never reaches below the window.
+        EXPECT_LE(fit.width * 9.0f / 16.0f, c.height + 0.001f) << c.width << "x" << c.height;
+    }
+    // Up to 16:9 the width is the window's own, bit for bit.
+    for (const Case& c : {cases[0], cases[1], cases[2], cases[3]}) EXPECT_EQ(fitBoard(c.width, c.height).width, c.width);
 }

@@ -1,0 +1,19 @@
+#include "board/board_fit.h"
+
+#include <cmath>
+
+namespace {
+// The widest board picture.
+constexpr double boardAspectWidth = 16.0;
+constexpr double boardAspectHeight = 9.0;
+} // namespace
+
+BoardFit fitBoard(float windowWidth, float windowHeight)
+{
+    // Compared without rounding, so a true 16:9 screen keeps the full width.
+    const bool widerThanBoard =
+        static_cast<double>(windowWidth) * boardAspectHeight > static_cast<double>(windowHeight) * boardAspectWidth;
+    if (!widerThanBoard) return {windowWidth, 0.0f};
+    const float width = static_cast<float>(windowHeight * boardAspectWidth / boardAspectHeight);
+    return {width, std::floor((windowWidth - width) / 2.0f)};
+}

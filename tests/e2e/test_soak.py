@@ -1,0 +1,263 @@
+"""A random-input soak of the real game: menu keys, route keys, Escape, Space,
+arrows, digits and clicks anywhere, across every screen, for three minutes.
+
+It fails when the game crashes (an exit status other than 0, or a signal),
+when input stops being answered (every half minute it goes back to the main
+menu with Escape, turns a few pages and clicks near the corners of the
+making-of, and checks that the menu still opens and closes it), or
+when memory keeps growing (the lowest RSS of the last third of a run above the
+highest of the first third by more than a quarter). Escape on the main menu
+ends the game normally: the soak avoids it, and starts the game again when it
+happens all the same.
+
+Longer by hand, from tests/e2e after the data has been generated once:
+
+    ZENTREL_SOAK_SECONDS=1800 ZENTREL_BIN=$PWD/../../build/zentrel \\
+      ZENTREL_DATA=$PWD/../../build/e2e-data python3 test_soak.py -v
+
+ZENTREL_SOAK_SEED repeats a run's sequence of inputs (each run prints its seed).
+"""
+
+import os
+import random
+import time
+import unittest
+
+from harness import GameTestCase
+from level_support import count_lines, tap, wait_for_count
+from menu_support import ONE_WORLD_DONE, SAME, STARTUP_TIMEOUT, image_difference, keep_shot, wait_for_screen
+
+SOAK_SECONDS = float(os.environ.get("ZENTREL_SOAK_SECONDS", "180"))
+CHECK_EVERY = 30.0        # seconds of random input between two answer checks
+RSS_EVERY = 2.0           # seconds between two memory samples
+GROWTH_LIMIT = 1.25       # last third's lowest RSS over the first third's highest
+MIN_JUDGED_SPAN = 60.0    # a run shorter than this says nothing about growth
+ESCAPES_TO_MENU = 8       # from a level: pause, leave, close the world list, and spares
+MENU_WAIT = 5.0           # a slide lasts a second of game time; frames are slow on a busy machine
+KEY_TRIES = 3
+BURST_ACTIONS = 5         # random turns through the making-of at each check
+WIDTH, HEIGHT = 1280, 720
+MENU_LOADED = "done loading images"
+LEVEL_BUILT = "init routes !"
+
+KEYS = ("Up", "Down", "Left", "Right", "Return", "space", "e", "p", "l", "d",
+        "0", "1", "2", "3", "4", "KP_0", "KP_1", "KP_2", "KP_3", "KP_4", "x", "q")
+ROUTE_KEYS = ("e", "p", "l", "d")
+
+
+def rss_mib(pid):
+    """Resident memory of a process in MiB, or None once it is gone."""
+    try:
+        with open("/proc/%d/status" % pid) as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024.0
+    except OSError:
+        return None
+    return None
+
+
+def growth(samples):
+    """(highest of the first third, lowest of the last third) of [(time, MiB)]."""
+    third = len(samples) // 3
+    return (max(mib for _, mib in samples[:third]), min(mib for _, mib in samples[-third:]))
+
+
+class SoakTest(GameTestCase):
+
+    def setUp(self):
+        super().setUp()
+        seed = int(os.environ.get("ZENTREL_SOAK_SEED", str(int(time.time()))))
+        print("soak seed %d, %.0f s" % (seed, SOAK_SECONDS), flush=True)
+        self.random = random.Random(seed)
+        self.display = self.start_display(WIDTH, HEIGHT)
+        self.workdir = self.make_workdir(add={"profile.zob": ONE_WORLD_DONE})
+        self.lives = []           # per run of the game: [(time, MiB)]
+        self.restarts = 0
+        self.checks = 0
+        self.actions = 0
+
+    # ---- the game's life
+
+    def start_life(self):
+        # The log is the same file for every run: count this run's lines.
+        loaded = len([line for line in self.workdir.log_lines() if line == MENU_LOADED])
+        self.run = self.start_game(display=self.display, workdir=self.workdir)
+        self.run.wait_for_window(STARTUP_TIMEOUT)
+        wait_for_count(self.run, MENU_LOADED, loaded + 1, STARTUP_TIMEOUT)
+        time.sleep(2.0)   # the menu sounds load after the pictures
+        self.menu = wait_for_screen(self.run, "main_menu_%d" % len(self.lives))
+        self.warm_up()
+        self.lives.append([])
+        self.last_sample = 0.0
+
+    def warm_up(self):
+        """A level and the making-of before memory is judged: the first visit
+        of each allocates what later visits reuse."""
+        levels = count_lines(self.run, LEVEL_BUILT)
+        self.run.key("Right")
+        time.sleep(MENU_WAIT)
+        self.run.key("1")
+        wait_for_count(self.run, LEVEL_BUILT, levels + 1, 60)
+        time.sleep(3.0)
+        self.back_to_menu_and_check()   # goes through the making-of too
+
+    def still_running(self):
+        """False (after a restart) when the game ended normally; fails on a crash."""
+        if self.run.running():
+            return True
+        status = self.run.process.returncode
+        self.assertEqual(status, 0, "the game ended with status %d%s after %d actions"
+                         % (status, " (a signal)" if status < 0 else "", self.actions))
+        self.restarts += 1
+        self.start_life()
+        return False
+
+    def sample_memory(self, now):
+        if now - self.last_sample < RSS_EVERY:
+            return
+        mib = rss_mib(self.run.process.pid)
+        if mib is not None:
+            self.lives[-1].append((now, mib))
+            self.last_sample = now
+
+    # ---- looking at the screen
+
+    def on_main_menu(self):
+        # The right half only: the explore label on the left dims when the
+        # records are reset from the making-of.
+        shot = self.run.screenshot("probe")
+        return image_difference(shot, self.menu, (WIDTH // 2, 0, WIDTH // 2, HEIGHT)) < SAME
+
+    def wait_main_menu(self, present, timeout=MENU_WAIT):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if not self.run.running():
+                return False
+            if self.on_main_menu() == present:
+                return True
+            time.sleep(0.5)
+        return False
+
+    def back_to_menu_and_check(self):
+        """Back to the main menu, a few random turns through the making-of (its
+        corner clicks once locked the menus), back again; then Down and Up must
+        open and close the making-of. A game that ends on an Escape answered it."""
+        if not self.escape_to_menu():
+            return
+        if not self.answers("Down", leaves_menu=True):
+            self.fail_with_shot("the main menu did not answer Down")
+        self.making_of_burst()
+        if not self.escape_to_menu():
+            return
+        if not self.answers("Down", leaves_menu=True):
+            self.fail_with_shot("the main menu did not answer Down after the making-of")
+        if not self.answers("Up", leaves_menu=False):
+            self.fail_with_shot("the making-of did not answer Up")
+        self.checks += 1
+
+    def escape_to_menu(self):
+        """Escape until the main menu shows; False when the game ended (and was started again)."""
+        for _ in range(ESCAPES_TO_MENU):
+            if self.wait_main_menu(True):
+                return True
+            if not self.still_running():
+                return False
+            self.run.key("Escape")
+        self.fail_with_shot("Escape presses did not bring the main menu back")
+
+    def making_of_burst(self):
+        for _ in range(BURST_ACTIONS):
+            time.sleep(self.random.uniform(0.1, 1.5))
+            pick = self.random.random()
+            if pick < 0.4:
+                self.run.key(self.random.choice(("Left", "Right")), delay_ms=30)
+            elif pick < 0.8:
+                self.corner_click()
+            else:
+                self.run.click(self.random.uniform(0, WIDTH - 1), self.random.uniform(0, HEIGHT - 1))
+            self.actions += 1
+
+    def corner_click(self):
+        """Near a top corner: the making-of's closing band meets its page edges."""
+        side = self.random.choice((0.0, 0.85))
+        self.run.click(self.random.uniform(side, side + 0.15) * (WIDTH - 1),
+                       self.random.uniform(0.0, 0.2) * (HEIGHT - 1), button=1)
+
+    def answers(self, key, leaves_menu):
+        """A key that lands while a slide still runs is ignored by design: a
+        few presses, each given time; a locked game ignores them all."""
+        for _ in range(KEY_TRIES):
+            self.run.key(key)
+            if self.wait_main_menu(not leaves_menu):
+                return True
+        return False
+
+    def fail_with_shot(self, what):
+        shot = self.run.screenshot("unanswered")
+        keep_shot(shot, "soak_unanswered")
+        self.fail("%s (after %d actions, %d checks)" % (what, self.actions, self.checks))
+
+    # ---- random input
+
+    def random_action(self):
+        run, pick = self.run, self.random.random()
+        if pick < 0.45:
+            run.key(self.random.choice(KEYS), delay_ms=30)
+        elif pick < 0.50:
+            # Escape anywhere but on the main menu, where it ends the game.
+            if not self.on_main_menu():
+                run.key("Escape", delay_ms=30)
+        elif pick < 0.60:
+            keys = self.random.sample(ROUTE_KEYS, self.random.randint(1, 2))
+            tap(run, *keys, hold=self.random.uniform(0.05, 0.5))
+        elif pick < 0.75:
+            run.click(self.random.uniform(0, WIDTH - 1), self.random.uniform(0, HEIGHT - 1), button=1)
+        elif pick < 0.85:
+            self.corner_click()
+        elif pick < 0.95:
+            run.click(self.random.uniform(0, WIDTH - 1), self.random.uniform(0, HEIGHT - 1), button=3)
+        else:
+            run.move_mouse(self.random.uniform(0, WIDTH - 1), self.random.uniform(0, HEIGHT - 1))
+        self.actions += 1
+
+    # ---- the soak
+
+    def test_random_input_never_crashes_locks_or_leaks(self):
+        self.start_life()
+        start = time.monotonic()
+        next_check = start + CHECK_EVERY
+        while time.monotonic() - start < SOAK_SECONDS:
+            self.random_action()
+            time.sleep(self.random.uniform(0.05, 0.5))
+            if not self.still_running():
+                continue
+            now = time.monotonic()
+            self.sample_memory(now)
+            if now >= next_check:
+                self.back_to_menu_and_check()
+                next_check = time.monotonic() + CHECK_EVERY
+        if self.still_running():
+            self.back_to_menu_and_check()
+        self.judge_memory(time.monotonic() - start)
+
+    def judge_memory(self, seconds):
+        judged = 0
+        for life, samples in enumerate(self.lives):
+            if len(samples) < 9 or samples[-1][0] - samples[0][0] < MIN_JUDGED_SPAN:
+                continue
+            first_high, last_low = growth(samples)
+            print("run %d: %.0f s, RSS %.0f..%.0f MiB, first third up to %.0f, last third from %.0f"
+                  % (life, samples[-1][0] - samples[0][0], min(m for _, m in samples),
+                     max(m for _, m in samples), first_high, last_low), flush=True)
+            self.assertLessEqual(last_low, first_high * GROWTH_LIMIT,
+                                 "memory kept growing in run %d: %s" % (life, samples))
+            judged += 1
+        print("soak: %.0f s, %d actions, %d answer checks, %d restarts"
+              % (seconds, self.actions, self.checks, self.restarts), flush=True)
+        if SOAK_SECONDS >= 2 * MIN_JUDGED_SPAN:
+            self.assertGreater(judged, 0, "no run of the game lasted long enough to judge its memory")
+
+
+if __name__ == "__main__":
+    unittest.main()

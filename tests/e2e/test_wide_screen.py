@@ -1,0 +1,50 @@
+"""On a screen wider than 16:9 the board is fitted by height and centred: at
+2560 x 1080 it stands 320 pixels in, drawn exactly as on a 1920 x 1080 screen,
+with its bottom routes and their gauges whole, and the sides left dark."""
+
+import subprocess
+import time
+import unittest
+
+from harness import GameTestCase, image_stats
+from level_support import changed_pixels
+from menu_support import keep_shot, settle, wait_for_menu
+
+# The routes are built and the board is drawn.
+BOARD_SETTLES = 1.5
+# The creatures and the homes' idle frames differ from run to run; a board
+# drawn at another scale or place differs almost everywhere.
+BOARD_CHANGES_AT_MOST = 0.03
+
+
+class WideScreenTest(GameTestCase):
+
+    def board_shot(self, width, height):
+        run = self.start_game(width, height)
+        wait_for_menu(run)
+        run.key("Right")
+        settle()
+        run.key("2")
+        run.wait_for_log("init routes !", 60)
+        time.sleep(BOARD_SETTLES)
+        shot = run.screenshot("board")
+        keep_shot(shot, "%dx%d_board" % (width, height))
+        run.stop()
+        return shot
+
+    def test_the_whole_board_stands_in_the_middle(self):
+        wide = self.board_shot(2560, 1080)
+        usual = self.board_shot(1920, 1080)
+        middle = wide[:-4] + "_middle.png"
+        subprocess.run(["convert", wide, "-crop", "1920x1080+320+0", "+repage", middle],
+                       check=True, timeout=60)
+        changed = changed_pixels(middle, usual, (0, 0, 1920, 1080)) / (1920.0 * 1080.0)
+        self.assertLess(changed, BOARD_CHANGES_AT_MOST,
+                        "the board at 2560 x 1080 is not the 1920 x 1080 board, 320 pixels in")
+        for side in ((0, 0, 320, 1080), (2240, 0, 320, 1080)):
+            mean, _ = image_stats(wide, region=side)
+            self.assertLess(mean, 0.02, "the board reaches into the side %r" % (side,))
+
+
+if __name__ == "__main__":
+    unittest.main()
