@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/app_state.h"
 #include "app/frame_time.h"
+#include "audio/audio_diagnostics.h"
 #include "audio/sound_banks.h"
 #include "board/board_settings.h"
 #include "ui/screens.h"
@@ -83,6 +84,8 @@ int runFrames(App& app)
 
 int runApplication()
 {
+    // Before the first sound opens the audio device.
+    prepareAudioDiagnostics();
     App app;
     const int status = startUp(app);
     if (status >= 0) return status;
