@@ -61,7 +61,9 @@ bool replaceFile(const std::string& path, const unsigned char* bytes, std::size_
         failure = reason(temporary);
         return false;
     }
-    bool written = std::fwrite(bytes, 1, size, file) == size;
+    // An empty file (a damaged profile of no bytes) may come without a buffer,
+    // which fwrite must never be given.
+    bool written = size == 0 || std::fwrite(bytes, 1, size, file) == size;
     if (!written) failure = reason("write");
     // The rename would otherwise give the file the default permissions.
     if (written && exists && S_ISREG(old.st_mode) && fchmod(fileno(file), old.st_mode & 07777) != 0) {
