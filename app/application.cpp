@@ -2,6 +2,7 @@
 #include "app/app_state.h"
 #include "app/frame_time.h"
 #include "app/options.h"
+#include "audio/audio_diagnostics.h"
 #include "audio/sound_banks.h"
 #include "board/board_settings.h"
 #include "ui/screens.h"
@@ -84,6 +85,8 @@ int runFrames(App& app)
 
 int runApplication(const Options& options)
 {
+    // Before the first sound opens the audio device.
+    prepareAudioDiagnostics();
     App app;
     const int status = startUp(app, options);
     if (status >= 0) return status;

@@ -1,57 +1,9 @@
 #include "app/load_with_thread.h"
 #include "app/data_folder.h"
+#include "audio/sfml_error_filter.h"
 #include "game/world_tables.h"
 
-#include <SFML/System/Err.hpp>
 #include <iostream>
-#include <mutex>
-#include <streambuf>
-
-namespace {
-
-// SFML reports audio trouble (a file it cannot open, no sound device) on its
-// one shared error stream, from whichever thread meets it: while a level
-// loads, the loader and the main thread may write it at the same moment. This
-// buffer lets one writer through at a time and passes the text on unchanged.
-class OneWriterAtATime : public std::streambuf {
-public:
-    explicit OneWriterAtATime(std::streambuf* target_) : target(target_) {}
-
-protected:
-    int_type overflow(int_type c) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        return target->sputc(traits_type::to_char_type(c));
-    }
-    std::streamsize xsputn(const char* text, std::streamsize count) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return target->sputn(text, count);
-    }
-    int sync() override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return target->pubsync();
-    }
-
-private:
-    std::streambuf* target;
-    std::mutex mutex;
-};
-
-// Installed once, by the main thread, before the first loader starts. Never
-// freed: SFML may still report errors while the program's statics go away.
-void guardSfmlErrorStream()
-{
-    static const bool installed = [] {
-        sf::err().rdbuf(new OneWriterAtATime(sf::err().rdbuf()));
-        return true;
-    }();
-    (void)installed;
-}
-
-} // namespace
 
 std::string touchSoundFile(int track, int n)
 {
@@ -72,7 +24,10 @@ LoadWithThread::LoadWithThread(std::vector<LevelSound>* touchSounds_, std::vecto
     : touchSounds(touchSounds_), touchBuffers(touchBuffers_), layerSounds(layerSounds_),
       layerBuffers(layerBuffers_), track(track_), status(0), thread(&LoadWithThread::run, this)
 {
-    guardSfmlErrorStream();
+    // SFML's error stream is shared with the loader thread from now on: the
+    // filter passes on one whole message at a time. The game installs it at
+    // start-up already; a loader made without the game (a test) does it here.
+    installSfmlErrorFilter();
 }
 
 LoadWithThread::~LoadWithThread()

@@ -1,10 +1,11 @@
 #include "input/bindings.h"
 
 #include "game/world_tables.h"
+#include "input/bindings_notes.h"
 #include "input/key_names.h"
+#include "input/regular_file.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -48,23 +49,52 @@ Binding parseKeyWord(const std::string& word)
     return binding;
 }
 
-bool loadBindings()
+void readBindingWords(std::istream& words, std::map<std::string, Binding>& bindings,
+                      std::vector<std::string>& notes)
 {
-    std::ifstream file("bindings.txt");
-    if (!file) return false;
     // One pair of words per route, in route order; the label is not looked at.
     // A read past the end leaves a buffer as it was, so a short file repeats its
     // last key word for the remaining routes.
     std::string label;
     std::string keyWord;
+    int keyWordsRead = 0;
+    int unknownAt = -1; // which key word the last unknown note is about
+    std::vector<UnknownKeyWord> unknown;
     for (int route = 0; route < routeCount; ++route) {
-        file >> label;
-        file >> keyWord;
+        words >> label;
+        if (words >> keyWord) ++keyWordsRead;
         Binding binding = parseKeyWord(keyWord);
-        if (binding.keyCode == -1) binding.keyCode = defaultKeys[route];
-        keyBindings()[routeNames[route]] = binding;
+        if (binding.keyCode == -1) {
+            binding.keyCode = defaultKeys[route];
+            // An empty word is no word of the file: nothing to point at.
+            if (!keyWord.empty()) {
+                if (unknownAt != keyWordsRead) unknown.push_back({keyWord, {}});
+                unknown.back().routes.push_back(route);
+                unknownAt = keyWordsRead;
+            }
+        }
+        bindings[routeNames[route]] = binding;
     }
-    return true;
+    for (const UnknownKeyWord& word : unknown) notes.push_back(unknownKeyWordNote(word));
+    std::string extra;
+    if (words >> extra) notes.push_back(extraWordsNote(extra));
+    const std::vector<std::string> shared = sharedKeyNotes(bindings);
+    notes.insert(notes.end(), shared.begin(), shared.end());
+}
+
+BindingsFile loadBindings(std::vector<std::string>* notes)
+{
+    int fd = -1;
+    switch (openRegularFile("bindings.txt", fd)) {
+    case RegularFileOpen::Missing: return BindingsFile::Missing;
+    case RegularFileOpen::NotRegular: return BindingsFile::NotRegular;
+    case RegularFileOpen::Opened: break;
+    }
+    FileDescriptorBuffer buffer(fd);
+    std::istream file(&buffer);
+    std::vector<std::string> ignored;
+    readBindingWords(file, keyBindings(), notes ? *notes : ignored);
+    return BindingsFile::Read;
 }
 
 void setDefaultBindings()
@@ -80,10 +110,19 @@ void setDefaultBindings()
 
 void readKeyBindings(std::ostream& log)
 {
-    if (loadBindings()) {
+    std::vector<std::string> notes;
+    switch (loadBindings(&notes)) {
+    case BindingsFile::Read:
         log << "using bindings.txt keys" << std::endl;
-    } else {
+        break;
+    case BindingsFile::Missing:
         log << "bindings.txt not found, using default keys" << std::endl;
         setDefaultBindings();
+        break;
+    case BindingsFile::NotRegular:
+        log << "bindings.txt is not a regular file, using default keys" << std::endl;
+        setDefaultBindings();
+        break;
     }
+    for (const std::string& note : notes) log << note << std::endl;
 }

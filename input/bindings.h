@@ -3,9 +3,11 @@
 // "PYRAM"). Filled once at start-up and only read afterwards; the game polls
 // the key code alone.
 #include <cstdint>
+#include <istream>
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 struct Binding {
     std::int32_t inputKind = 0;       // 0 keyboard key, 2 joystick button
@@ -20,12 +22,21 @@ std::map<std::string, Binding>& keyBindings();
 
 // A key name, or "JOY" and a button number (such a binding answers to F1).
 Binding parseKeyWord(const std::string& word);
-// Reads "bindings.txt" in the working directory; false (map untouched) when it cannot be opened.
-bool loadBindings();
+// Reads four pairs of words from `words` into `bindings`, route by route (see
+// loadBindings). `notes` gets a log line for each key word that is no key name,
+// for words past the fourth pair and for each key that routes share.
+void readBindingWords(std::istream& words, std::map<std::string, Binding>& bindings,
+                      std::vector<std::string>& notes);
+
+enum class BindingsFile { Read, Missing, NotRegular };
+// Reads "bindings.txt" in the working directory into the map, with readBindingWords.
+// Only a regular file is read: when there is none, or the name is taken by a
+// pipe, a device or a folder, the map is left untouched.
+BindingsFile loadBindings(std::vector<std::string>* notes = nullptr);
 // E, P, L, D for CUBES, CITRUS, DODEC, PYRAM.
 void setDefaultBindings();
 // Default key code of a route name; -1 for any other name.
 int defaultKeyCode(const std::string& routeName);
 // The start-up step: "bindings.txt" if it can be read, the default keys otherwise,
-// and one log line saying which.
+// one log line saying which, then the notes of readBindingWords.
 void readKeyBindings(std::ostream& log);

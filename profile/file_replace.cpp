@@ -61,7 +61,8 @@ bool replaceFile(const std::string& path, const unsigned char* bytes, std::size_
         failure = reason(temporary);
         return false;
     }
-    // An empty file has no bytes to point at: nothing to write.
+    // An empty file (a damaged profile of no bytes) may come without a buffer,
+    // which fwrite must never be given.
     bool written = size == 0 || std::fwrite(bytes, 1, size, file) == size;
     if (!written) failure = reason("write");
     // The rename would otherwise give the file the default permissions.

@@ -1,6 +1,7 @@
 #include "profile/profile_file.h"
 #include "profile/file_replace.h"
 #include "profile/profile_origin.h"
+#include "profile/profile_values.h"
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -89,17 +90,23 @@ void loadProfileTables(std::ifstream& stream, ProfileLoad& found, std::vector<fl
         stream.open(profileFileName, std::ios::binary);
         log << "creating new profile" << std::endl;
         found = {ProfileOrigin::Whole, 0};
-        if (!readProfileTables(stream, progress, bestScore, bestTime)) log << "error loading profile !" << std::endl;
+        const bool whole = readProfileTables(stream, progress, bestScore, bestTime);
+        if (!clearInvalidProfileValues(progress, bestScore, bestTime) || !whole)
+            log << "error loading profile !" << std::endl;
         return;
     }
     log << "loading profile" << std::endl;
     if (error == 0) {
         errno = 0;
-        if (readProfileTables(stream, progress, bestScore, bestTime)) {
+        const bool whole = readProfileTables(stream, progress, bestScore, bestTime);
+        // Values no game saves (NaN, infinities, out of range) count as 0.
+        const bool valid = clearInvalidProfileValues(progress, bestScore, bestTime);
+        if (whole && valid) {
             found = {ProfileOrigin::Whole, 0};
             return;
         }
-        // A short file is damaged; a failing read says nothing about what is on disk.
+        // A short file or one with impossible values is damaged; a failing read
+        // says nothing about what is on disk.
         if (!stream.bad()) {
             log << "error loading profile !" << std::endl;
             found = {ProfileOrigin::Damaged, 0};

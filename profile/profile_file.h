@@ -31,7 +31,9 @@ bool writeProfileTables(const std::string& path, const std::vector<float>& progr
 // when there is none, and reads the tables; progress goes to the log. A profile
 // that is there but cannot be opened or read says why on standard error, keeps
 // what could be read (nothing when it did not open) and is marked
-// in `found` so that the save leaves it alone; a short one is marked as damaged.
+// in `found` so that the save leaves it alone; a short one is marked as damaged,
+// and so is one holding a value no game saves (see profile_values.h), which
+// counts as 0.
 void loadProfileTables(std::ifstream& stream, ProfileLoad& found, std::vector<float>& progress,
                        std::vector<float>& bestScore, std::vector<float>& bestTime, std::ostream& log);
 

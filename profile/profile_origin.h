@@ -4,7 +4,8 @@
 enum class ProfileOrigin {
     Unknown,    // never loaded: saved as usual
     Whole,      // read whole, or created
-    Damaged,    // short: copied to "profile.zob.bak" before the first save replaces it
+    Damaged,    // short, or holding impossible values: copied to "profile.zob.bak"
+                // before the first save replaces it
     Unreadable, // there but not read: left exactly as it is for the whole run
 };
 

@@ -65,7 +65,7 @@ void Interface::recordResult(int score, float progress, float time, bool explore
 void Interface::refreshWorldTexts()
 {
     for (int i = 0; i < 4; ++i) {
-        worldTimeTexts[i]->setString(worldProgress[i] < 1.0f ? std::string("-") : timeText(worldBestTime[i]));
-        worldScoreTexts[i]->setString(worldBestScore[i] == 0.0f ? std::string(" ") : bestScoreText(worldBestScore[i]));
+        worldTimeTexts[i]->setString(worldTimeListText(worldProgress[i], worldBestTime[i]));
+        worldScoreTexts[i]->setString(worldScoreListText(worldBestScore[i]));
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 // Whole seconds, a point, the tenths truncated (never rounded up), then "s": 59.99 -> "59.9s".
+// NaN and negative times show as "0.0s"; any float gives digits, a point, one digit and "s".
 std::string timeText(float seconds);
 // Plain decimal.
 std::string integerText(int value);

@@ -1,5 +1,8 @@
 #include "ui/world_records.h"
+#include "ui/float_to_int.h"
 #include "ui/text_formats.h"
+
+#include <algorithm>
 
 RunVerdict applyRunResult(std::vector<float>& progress, std::vector<float>& bestScore,
                           std::vector<float>& bestTime, int track,
@@ -27,5 +30,18 @@ RunVerdict applyRunResult(std::vector<float>& progress, std::vector<float>& best
 
 int dotsColumns(unsigned textureWidth, float progress)
 {
-    return static_cast<int>((static_cast<float>(textureWidth) - 1.0f) * progress + 1.0f);
+    // Progress outside 0..1 (NaN included) is held to the bar.
+    const float held = progress > 0.0f ? std::min(progress, 1.0f) : 0.0f;
+    return truncateToInt((static_cast<float>(textureWidth) - 1.0f) * held + 1.0f);
+}
+
+std::string worldTimeListText(float progress, float bestTime)
+{
+    // Written so that a NaN progress counts as not completed.
+    return progress >= 1.0f ? timeText(bestTime) : std::string("-");
+}
+
+std::string worldScoreListText(float bestScore)
+{
+    return bestScore == 0.0f ? std::string(" ") : bestScoreText(bestScore);
 }

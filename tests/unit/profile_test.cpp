@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +47,12 @@ struct Profile {
 
 const std::string fullImage = floatBytes({1.0f, 0.5f, 0.0f, 1.0f, 1520.0f, 87.5f, 0.0f, 3.0f,
                                           83.4f, 0.0f, 12.0f, 7.5f});
+
+const float notANumber = std::numeric_limits<float>::quiet_NaN();
+const float infinity = std::numeric_limits<float>::infinity();
+// 48 bytes, but with values no game saves among good ones.
+const std::string impossibleImage = floatBytes({notANumber, 0.5f, 1.5f, 1.0f, 1520.0f, -3.0f, infinity, 2147483648.0f,
+                                                83.4f, -infinity, 1e30f, 7.5f});
 
 } // namespace
 
@@ -88,6 +95,20 @@ TEST(ProfileLoad, WholeShortEmptyAndLongFiles)
         // Reading never changes the file.
         EXPECT_EQ(fileBytes("profile.zob"), c.bytes) << c.name;
     }
+}
+
+TEST(ProfileLoad, ImpossibleValuesCountAsZero)
+{
+    ScratchDir dir;
+    dir.write("profile.zob", impossibleImage);
+    Profile p;
+    p.load();
+    EXPECT_EQ(p.log.str(), "loading profile\nerror loading profile !\n");
+    EXPECT_EQ(p.found.origin, ProfileOrigin::Damaged);
+    EXPECT_EQ(p.progress, (std::vector<float>{0.0f, 0.5f, 0.0f, 1.0f}));
+    EXPECT_EQ(p.bestScore, (std::vector<float>{1520.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(p.bestTime, (std::vector<float>{83.4f, 0.0f, 0.0f, 7.5f}));
+    EXPECT_EQ(fileBytes("profile.zob"), impossibleImage);
 }
 
 TEST(ProfileSave, WritesTheFortyEightByteImageOverTheOldFile)
@@ -274,7 +295,7 @@ TEST(ProfileSave, ALinkIsWrittenThroughToItsTarget)
 
 TEST(ProfileSave, ADamagedProfileIsKeptBeforeTheFirstSaveReplacesIt)
 {
-    for (const std::string& damaged : {fullImage.substr(0, 20), std::string()}) {
+    for (const std::string& damaged : {fullImage.substr(0, 20), std::string(), impossibleImage}) {
         ScratchDir dir;
         dir.write("profile.zob", damaged);
         Profile p;
