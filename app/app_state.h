@@ -65,7 +65,8 @@ void handleLevelEvent(App& app, const sf::Event& event);
 void playFrame(App& app);
 void tutorialFrame(App& app);
 
-// The life of a level. startLevel returns false when the game must end (status 1).
+// The life of a level. startLevel returns false when the game must end (status 1):
+// it has then said which file failed and saved the records as they stand.
 bool startLevel(App& app);
 void leaveLevelWithResult(App& app);
 void restartLevel(App& app);

@@ -1,6 +1,7 @@
 // The life of a level: start from the world list, leave with a result,
 // restart from the results panel, back to the world list.
 #include "app/app_state.h"
+#include "app/failure_report.h"
 #include "audio/sound_banks.h"
 #include "board/set_board.h"
 #include "game/world_tables.h"
@@ -8,21 +9,34 @@
 
 #include <algorithm>
 
+namespace {
+
+// A level that cannot start ends the game, but what the run earned so far is
+// kept: the records are saved as they stand, by the normal save (which leaves
+// an unreadable or read-only profile alone).
+bool failLevelStart(App& app, const std::string& what, const std::string& file)
+{
+    reportLoadFailure(app.log, what, file);
+    app.iface->saveProfile();
+    return false;
+}
+
+} // namespace
+
 bool startLevel(App& app)
 {
     Interface& iface = *app.iface;
     Game& game = *app.game;
     const int track = worldTrack[game.world];
     game.startRequested = false;
-    iface.loadWorldGraphics(game.world, app.buttonTexture, app.creatureTextures);
+    // Without its pictures the level would be a black board with white boxes.
+    if (!iface.loadWorldGraphics(game.world, app.buttonTexture, app.creatureTextures))
+        return failLevelStart(app, "error loading world pictures", iface.failedFile);
     app.menuSounds[1].stop();
-    if (!game.loadBreakMusic(track)) {
-        app.log << "error loading final music" << std::endl;
-        return false;
-    }
+    if (!game.loadBreakMusic(track)) return failLevelStart(app, "error loading final music", breakMusicFile(track));
     if (game.tutorialRequested) {
         iface.screen = Tutorial;
-        if (!iface.loadTutorial()) return false;
+        if (!iface.loadTutorial()) return failLevelStart(app, "error loading tutorial pictures", iface.failedFile);
     } else if (game.exploreMode) {
         iface.screen = ExplorePlay;
         game.music.setLoop(true);

@@ -2,6 +2,8 @@
 #include "app/app_state.h"
 #include "app/data_folder.h"
 #include "app/options.h"
+#include "app/data_manifest.h"
+#include "app/failure_report.h"
 #include "app/resolution.h"
 #include "audio/sound_banks.h"
 #include "board/anim_tables.h"
@@ -11,22 +13,43 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <iostream>
 
 namespace {
 
 const char* const loadingPicture = "graphs/Menu/fondsNus/loading.jpg";
+const char* const dataError = "error loading game data";
+
+// Every file the generator made is there at its size: one look at each, no
+// reading, so a cut or lengthened file stops the game before any window opens
+// instead of loading as a short sound or a blank picture.
+bool dataMatchesManifest(std::ostream& log)
+{
+    std::vector<ManifestEntry> entries;
+    DataProblem problem;
+    if (!readManifest(dataFolder(), entries, problem)) {
+        // No manifest at all: most likely not the game's data folder.
+        const bool absent = problem.reason == "is missing";
+        const std::string where = dataFolder().empty() ? "the working directory" : dataFolder();
+        reportFailure(log, absent ? "game data not found in " + where : dataError, problem.file, problem.reason);
+        return false;
+    }
+    if (firstSizeProblem(dataFolder(), entries, problem)) {
+        reportFailure(log, dataError, problem.file, problem.reason);
+        return false;
+    }
+    return true;
+}
+
+bool loadPicture(App& app, sf::Texture& texture, const std::string& file)
+{
+    if (texture.loadFromFile(dataFile(file))) return true;
+    reportLoadFailure(app.log, dataError, file);
+    return false;
+}
 
 bool showLoadingPicture(App& app, float W, float H)
 {
-    // Without the loading picture the game data is not here at all: say so.
-    const std::string picture = dataFile(loadingPicture);
-    if (!std::filesystem::exists(picture) || !app.loadingTexture.loadFromFile(picture)) {
-        const std::string where = dataFolder().empty() ? "the working directory" : dataFolder();
-        std::cerr << "zentrel: game data not found in " << where << " (missing " << loadingPicture << ")"
-                  << std::endl;
-        return false;
-    }
+    if (!loadPicture(app, app.loadingTexture, loadingPicture)) return false;
     app.loadingTexture.setSmooth(true);
     app.loadingSprite.setTexture(app.loadingTexture);
     app.loadingSprite.setScale(W / 2048.0f, W / 2048.0f);
@@ -44,11 +67,11 @@ bool loadBoardPictures(App& app)
     for (int r = 0; r < 4; ++r) app.atlasTextures.emplace_back(normalCount[r] + specialCount);
     app.gaugeTextures.assign(4, sf::Texture());
     for (int r = 0; r < 4; ++r)
-        if (!app.gaugeTextures[r].loadFromFile(dataFile("graphs/Jauges/J" + std::to_string(r) + ".png"))) return false;
+        if (!loadPicture(app, app.gaugeTextures[r], "graphs/Jauges/J" + std::to_string(r) + ".png")) return false;
     for (int r = 0; r < 4; ++r)
         for (int j = 0; j < normalCount[r] + specialCount; ++j)
-            if (!app.atlasTextures[r][j].loadFromFile(
-                    dataFile("graphs/Atlas/" + std::to_string(r) + "_" + std::to_string(j) + ".png")))
+            if (!loadPicture(app, app.atlasTextures[r][j],
+                             "graphs/Atlas/" + std::to_string(r) + "_" + std::to_string(j) + ".png"))
                 return false;
     return true;
 }
@@ -90,6 +113,7 @@ int startUp(App& app, const Options& options)
     app.log.open("log.txt", std::ios::app);
     app.log << "Zentrel " << static_cast<long long>(std::time(nullptr)) << std::endl;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    if (!dataMatchesManifest(app.log)) return 1;
 
     openWindow(app, options);
     app.window.setMouseCursorVisible(false);
@@ -106,13 +130,20 @@ int startUp(App& app, const Options& options)
     app.iface = std::make_unique<Interface>(W, H, &app.log);
     chooseResolution(*app.iface);
     app.game = std::make_unique<Game>(*app.iface, app.log);
-    if (!app.iface->loadMenuGraphics()) return 1;
+    if (!app.iface->loadMenuGraphics()) {
+        reportLoadFailure(app.log, dataError, app.iface->failedFile);
+        return 1;
+    }
     app.iface->showMenuBackground();
     app.keptBoardScale = app.iface->boardScale;
     app.keptBoardOffset = app.iface->boardOffset;
 
-    if (!loadMenuSounds(app.menuSounds, app.menuBuffers)) return 1;
-    if (!loadDrones(app.game->drones, app.droneBuffers)) return 1;
+    std::string failedSound;
+    if (!loadMenuSounds(app.menuSounds, app.menuBuffers, &failedSound) ||
+        !loadDrones(app.game->drones, app.droneBuffers, &failedSound)) {
+        reportLoadFailure(app.log, dataError, failedSound);
+        return 1;
+    }
     startMenuSounds(app.menuSounds, app.iface->volume);
 
     publishBoardSettings(app.atlasTextures, W, app.iface->boardFit, app.iface->boardOffset, 1.0f);

@@ -4,7 +4,7 @@
 #include <string>
 
 static bool loadBank(const std::vector<std::string>& files, std::vector<sf::Sound>& sounds,
-              std::vector<sf::SoundBuffer>& buffers)
+                     std::vector<sf::SoundBuffer>& buffers, std::string* failedFile)
 {
     // Sounds first: none may outlive the buffer it plays while the lists change.
     sounds.clear();
@@ -12,19 +12,22 @@ static bool loadBank(const std::vector<std::string>& files, std::vector<sf::Soun
     buffers.resize(files.size());
     sounds.resize(files.size());
     for (std::size_t k = 0; k < files.size(); ++k) {
-        if (!buffers[k].loadFromFile(dataFile(files[k]))) return false;
+        if (!buffers[k].loadFromFile(dataFile(files[k]))) {
+            if (failedFile) *failedFile = files[k];
+            return false;
+        }
         sounds[k].setBuffer(buffers[k]);
     }
     return true;
 }
 
-bool loadMenuSounds(std::vector<sf::Sound>& sounds, std::vector<sf::SoundBuffer>& buffers)
+bool loadMenuSounds(std::vector<sf::Sound>& sounds, std::vector<sf::SoundBuffer>& buffers, std::string* failedFile)
 {
     return loadBank({"vo_audio/zentrel_menu/zentrel_menu_click1.ogg",
                      "vo_audio/zentrel_menu/zentrel_menu_loop3.ogg",
                      "vo_audio/zentrel_menu/zentrel_menu_maxVol_loop2.ogg",
                      "vo_audio/zentrel_error/zentrel_sound_error6.ogg"},
-                    sounds, buffers);
+                    sounds, buffers, failedFile);
 }
 
 void setMenuSoundVolumes(std::vector<sf::Sound>& sounds, float volume)
@@ -43,12 +46,12 @@ void startMenuSounds(std::vector<sf::Sound>& sounds, float volume)
     setMenuSoundVolumes(sounds, volume);
 }
 
-bool loadDrones(std::vector<sf::Sound>& droneSounds, std::vector<sf::SoundBuffer>& buffers)
+bool loadDrones(std::vector<sf::Sound>& droneSounds, std::vector<sf::SoundBuffer>& buffers, std::string* failedFile)
 {
     std::vector<std::string> files;
     for (int k = 1; k <= 4; ++k)
         files.push_back("vo_audio/zentrel_drones/zentrel_drone" + std::to_string(k) + ".ogg");
-    return loadBank(files, droneSounds, buffers);
+    return loadBank(files, droneSounds, buffers, failedFile);
 }
 
 void prepareSoundSet(std::vector<std::vector<LevelSound>>& layerSounds,

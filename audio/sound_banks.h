@@ -4,12 +4,16 @@
 #include "audio/level_sound.h"
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
+#include <string>
 #include <vector>
 
 // menuSounds[0] click, [1] menu loop, [2] loud menu loop, [3] error.
-// Both loaders leave exactly four elements and stop at the first file that fails.
-bool loadMenuSounds(std::vector<sf::Sound>& sounds, std::vector<sf::SoundBuffer>& buffers);
-bool loadDrones(std::vector<sf::Sound>& droneSounds, std::vector<sf::SoundBuffer>& buffers);
+// Both loaders leave exactly four elements and stop at the first file that
+// fails, which they name in `failedFile` when given one.
+bool loadMenuSounds(std::vector<sf::Sound>& sounds, std::vector<sf::SoundBuffer>& buffers,
+                    std::string* failedFile = nullptr);
+bool loadDrones(std::vector<sf::Sound>& droneSounds, std::vector<sf::SoundBuffer>& buffers,
+                std::string* failedFile = nullptr);
 // Starts the looping menu background and gives all four menu sounds their
 // volumes, scaled by the sound switch (1.0 on, 0.0 muted).
 void startMenuSounds(std::vector<sf::Sound>& sounds, float volume);

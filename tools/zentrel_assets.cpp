@@ -1,16 +1,23 @@
 // zentrel-assets OUTDIR: writes the whole data tree the game reads ("graphs/"
-// and "vo_audio/") under OUTDIR. Deterministic: the same version writes the same
-// bytes on every run. Needs no display and no audio device.
+// and "vo_audio/") under OUTDIR, and last its manifest ("manifest.txt": every
+// file with its size and checksum). Deterministic: the same version writes the
+// same bytes on every run. Needs no display and no audio device.
+//
+// zentrel-assets --check DIR: checks a data folder against its manifest,
+// checksums included (the game itself only looks at presence and sizes).
 #include "tools/folder_report.h"
+#include "tools/manifest.h"
 
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <thread>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: zentrel-assets OUTDIR" << std::endl;
+    if (argc == 3 && std::string(argv[1]) == "--check") return checkDataFolder(argv[2]);
+    if (argc != 2 || std::string(argv[1]).rfind("--", 0) == 0) {
+        std::cerr << "usage: zentrel-assets OUTDIR\n       zentrel-assets --check DIR" << std::endl;
         return 2;
     }
     const std::string outDir = argv[1];
@@ -27,5 +34,7 @@ int main(int argc, char** argv)
     writeFont(outDir, report);
     writePictures(outDir, report);
     sounds.join();
-    return report.anyFailure() ? 1 : 0;
+    // Only a complete data set gets a manifest: without one the game will not start.
+    if (report.anyFailure()) return 1;
+    return writeManifest(outDir, report) ? 0 : 1;
 }

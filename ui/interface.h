@@ -30,8 +30,10 @@ public:
     Interface& operator=(const Interface&) = delete;
 
     // --- loading (interface_loading.cpp) ---
+    // Each stops at the first file that fails and names it in failedFile.
     bool loadMenuGraphics();
     bool loadWorldGraphics(int world, sf::Texture& buttonTexture, std::vector<sf::Texture>& creatureTextures);
+    bool loadPicture(sf::Texture& texture, const std::string& file);
 
     // --- background and hit tests (interface_layout.cpp) ---
     void showMenuBackground();
@@ -181,6 +183,8 @@ public:
     std::ifstream profileStream;
     // What start-up found in it: whether the save may replace it.
     ProfileLoad profileLoad;
+    // The file the last failed load stopped at, for the message the game ends with.
+    std::string failedFile;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

@@ -13,18 +13,22 @@ bool Interface::loadMenuGraphics()
 {
     const float W = windowWidth;
     const float H = windowHeight;
-    const std::string menu = dataFile("graphs/Menu/fondsNus/");
-    if (!centreTexture.loadFromFile(menu + "centre.jpg")) return false;
-    if (!pauseTexture.loadFromFile(menu + "pause.png")) return false;
-    if (!scoreTexture.loadFromFile(menu + "score.png")) return false;
+    const std::string menu = "graphs/Menu/fondsNus/";
+    if (!loadPicture(centreTexture, menu + "centre.jpg")) return false;
+    if (!loadPicture(pauseTexture, menu + "pause.png")) return false;
+    if (!loadPicture(scoreTexture, menu + "score.png")) return false;
     // Only the right and left panels have a picture of their own.
     for (int i : {1, 3})
-        if (!sideTextures[i].loadFromFile(menu + "side" + std::to_string(i) + ".jpg")) return false;
+        if (!loadPicture(sideTextures[i], menu + "side" + std::to_string(i) + ".jpg")) return false;
     for (int i = 0; i < 17; ++i)
-        if (!labelTextures[i].loadFromFile(dataFile("graphs/Menu/texts/" + std::to_string(i) + ".png"))) return false;
-    if (!dotsTexture.loadFromFile(dataFile("graphs/Menu/texts/dots.png"))) return false;
-    if (!bannerTexture.loadFromFile(dataFile("graphs/Tuto/tut7.png"))) return false;
-    if (!font.loadFromFile(dataFile("graphs/SATELLITE.OTF"))) return false;
+        if (!loadPicture(labelTextures[i], "graphs/Menu/texts/" + std::to_string(i) + ".png")) return false;
+    if (!loadPicture(dotsTexture, "graphs/Menu/texts/dots.png")) return false;
+    if (!loadPicture(bannerTexture, "graphs/Tuto/tut7.png")) return false;
+    const std::string fontFile = "graphs/SATELLITE.OTF";
+    if (!font.loadFromFile(dataFile(fontFile))) {
+        failedFile = fontFile;
+        return false;
+    }
 
     bannerTexture.setSmooth(true);
     bannerSprite.setTexture(bannerTexture, true);
@@ -105,10 +109,17 @@ bool Interface::loadMenuGraphics()
 bool Interface::loadWorldGraphics(int world, sf::Texture& buttonTexture, std::vector<sf::Texture>& creatureTextures)
 {
     const std::string number = std::to_string(world);
-    if (!boardTexture.loadFromFile(dataFile("graphs/Board/plateau_" + number + "_" + variantName + ".jpg"))) return false;
+    if (!loadPicture(boardTexture, "graphs/Board/plateau_" + number + "_" + variantName + ".jpg")) return false;
     if (boardScale != 1.0f) boardTexture.setSmooth(true);
-    if (!buttonTexture.loadFromFile(dataFile("graphs/Button/b" + number + ".png"))) return false;
+    if (!loadPicture(buttonTexture, "graphs/Button/b" + number + ".png")) return false;
     for (int i = 0; i < 4; ++i)
-        if (!creatureTextures[i].loadFromFile(dataFile("graphs/Slime/p" + number + std::to_string(i) + ".png"))) return false;
+        if (!loadPicture(creatureTextures[i], "graphs/Slime/p" + number + std::to_string(i) + ".png")) return false;
     return true;
+}
+
+bool Interface::loadPicture(sf::Texture& texture, const std::string& file)
+{
+    if (texture.loadFromFile(dataFile(file))) return true;
+    failedFile = file;
+    return false;
 }

@@ -96,7 +96,7 @@ bool Interface::loadTutorial()
 {
     tutorialTextures.resize(7);
     for (int k = 0; k < 7; ++k) {
-        if (!tutorialTextures[k].loadFromFile(dataFile("graphs/Tuto/tut" + std::to_string(k) + ".png"))) return false;
+        if (!loadPicture(tutorialTextures[k], "graphs/Tuto/tut" + std::to_string(k) + ".png")) return false;
         tutorialTextures[k].setSmooth(true);
     }
     tutorialSprites.resize(7);

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Runs zentrel-assets twice into a temporary folder and checks the data tree:
 every file the game reads is there, every picture has the size the game and the
-sprite-sheet rows expect, and both runs wrote the same bytes. Each run's time
-is printed, not judged: on a loaded machine it says nothing about the code.
+sprite-sheet rows expect, the manifest lists every file at its size, both runs
+wrote the same bytes, and the generator's check mode passes the data and names
+a file damaged without a change of size. Each run's time is printed, not
+judged: on a loaded machine it says nothing about the code.
 
 usage: check_generated_assets.py ZENTREL_ASSETS SOURCE_DIR
 """
@@ -170,6 +172,52 @@ def all_files(root):
     return found
 
 
+def check_manifest(generator, out_dir, problems):
+    """The manifest lists every data file (and not itself) at its size; the
+    check mode passes the fresh data and names a file garbled in place."""
+    manifest = os.path.join(out_dir, "manifest.txt")
+    if not os.path.isfile(manifest):
+        problems.append("missing manifest.txt")
+        return
+    with open(manifest) as f:
+        lines = f.read().splitlines()
+    made = {path for path in all_files(out_dir) if path != "manifest.txt"}
+    if lines[0] != "Zentrel data: %d files" % len(made):
+        problems.append("manifest.txt starts with %r for %d files" % (lines[0], len(made)))
+    listed = {}
+    for line in lines[1:]:
+        path, size, checksum = line.rsplit(" ", 2)
+        listed[path] = int(size)
+        if not re.fullmatch(r"[0-9a-f]{16}", checksum):
+            problems.append("manifest.txt: %r has no 16-digit checksum" % line)
+    if [line.rsplit(" ", 2)[0] for line in lines[1:]] != sorted(listed):
+        problems.append("manifest.txt is not sorted by path")
+    if set(listed) != made:
+        problems.append("manifest.txt and the data differ: %s"
+                        % sorted(set(listed).symmetric_difference(made))[:10])
+    for path in sorted(set(listed) & made):
+        if os.path.getsize(os.path.join(out_dir, path)) != listed[path]:
+            problems.append("manifest.txt gives %s the wrong size" % path)
+
+    def check_mode():
+        done = subprocess.run([generator, "--check", out_dir], stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True)
+        return done.returncode, done.stdout
+
+    code, output = check_mode()
+    if code != 0:
+        problems.append("--check fails on fresh data (%d): %s" % (code, output.strip()))
+    victim = "vo_audio/zentrel_drones/zentrel_drone2.ogg"
+    path = os.path.join(out_dir, victim)
+    with open(path, "r+b") as f:
+        size = os.path.getsize(path)
+        f.seek(size // 4)
+        f.write(bytes(size // 2))
+    code, output = check_mode()
+    if code != 1 or not output.startswith(victim + " is damaged: checksum "):
+        problems.append("--check does not name %s garbled in place (%d): %s" % (victim, code, output.strip()))
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__)
@@ -223,6 +271,9 @@ def main():
         for path in sorted(files_first & files_second):
             if not filecmp.cmp(os.path.join(first, path), os.path.join(second, path), shallow=False):
                 problems.append("%s differs between two runs" % path)
+
+        # Last: it damages the second run's data.
+        check_manifest(generator, second, problems)
 
     for problem in problems:
         print("FAIL: " + problem)

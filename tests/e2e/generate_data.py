@@ -40,10 +40,10 @@ def main():
         print("zentrel-assets failed with status %d" % done.returncode, file=sys.stderr)
         shutil.rmtree(fresh, ignore_errors=True)
         return 1
-    missing = [name for name in ("graphs", "vo_audio")
-               if not os.path.isdir(os.path.join(fresh, name))]
+    missing = [name for name in ("graphs", "vo_audio", "manifest.txt")
+               if not os.path.exists(os.path.join(fresh, name))]
     if missing:
-        print("zentrel-assets wrote no " + " and no ".join(missing) + " folder", file=sys.stderr)
+        print("zentrel-assets wrote no " + " and no ".join(missing), file=sys.stderr)
         shutil.rmtree(fresh, ignore_errors=True)
         return 1
     with open(os.path.join(fresh, ".generator-sha256"), "w") as out:

@@ -7,7 +7,8 @@ when sound is under test, a WAV file of everything OpenAL played.
 
 Paths come from the environment that CMake sets for the e2e tests:
   ZENTREL_BIN        the game binary
-  ZENTREL_DATA       the generated data folder (holds graphs/ and vo_audio/)
+  ZENTREL_DATA       the generated data folder (holds graphs/, vo_audio/ and
+                     manifest.txt, which the game checks at start-up)
   ZENTREL_ARTIFACTS  where the files of failing runs are kept (optional)
 
 Only the Python standard library and the command-line tools Xvfb, xdotool,
@@ -33,6 +34,9 @@ A test file, one ctest test (tests/e2e/test_*.py):
 
     if __name__ == "__main__":
         unittest.main()
+
+Damaged data: start_game(damage={"graphs/Atlas/0_3.png": "truncated"}); a
+removed or resized file stops the game at start-up (see WorkDir.damage).
 
 Other inputs: key_down / key_up / hold (held keys, which the game polls),
 move_mouse, click (button 1 left, 3 right), close_window. Runs can share a
@@ -195,16 +199,25 @@ class Display:
 # --------------------------------------------------------------------------
 # Working directory
 
+# The game checks every file of the data's manifest at start-up: a file that
+# is missing or of another size stops it at once. Damage that keeps the size
+# gets as far as the file's own loader.
+DAMAGES = ("removed", "truncated", "zeroed", "garbled")
+
+
 class WorkDir:
-    """A fresh working directory with the generated data hard-linked in.
+    """A fresh working directory with the generated data hard-linked in
+    (the manifest, "manifest.txt", too).
 
     add:    {relative path: bytes or str} files to write (a prepared
             "profile.zob", a "bindings.txt", a replacement picture ...)
     remove: relative paths to delete (a missing picture ...)
+    damage: {relative path: one of DAMAGES} (see damage())
     empty:  no data at all (a run that reads its data from elsewhere)
     """
 
-    def __init__(self, data=None, add=None, remove=(), empty=False):
+    def __init__(self, data=None, add=None, remove=(), damage=None, empty=False):
+        self.data = None
         self.root = _temp_folder("zentrel-e2e-")
         self.path = os.path.join(self.root, "run")
         os.mkdir(self.path)
@@ -212,11 +225,53 @@ class WorkDir:
             data = data or _env_path("ZENTREL_DATA")
             if not os.path.isdir(os.path.join(data, "graphs")):
                 raise HarnessError("no generated data in " + data)
+            if not os.path.isfile(os.path.join(data, "manifest.txt")):
+                raise HarnessError("no manifest.txt in %s: generate the data again" % data)
+            self.data = data
             subprocess.run(["cp", "-al", os.path.join(data, "."), self.path], check=True)
         for relative in remove:
             os.unlink(self.file(relative))
         for relative, content in (add or {}).items():
             self.write(relative, content)
+        for relative, how in (damage or {}).items():
+            self.damage(relative, how)
+
+    def manifest(self):
+        """The files the generator listed in "manifest.txt": {path: size}."""
+        with open(os.path.join(self.data, "manifest.txt")) as source:
+            lines = source.read().splitlines()[1:]
+        listed = {}
+        for line in lines:
+            path, size, _checksum = line.rsplit(" ", 2)
+            listed[path] = int(size)
+        return listed
+
+    def damage(self, relative, how):
+        """Damages a data file as a failing disk or copy might:
+        "removed"; "truncated" (cut in half); "zeroed" (every byte zero, the
+        size kept: no decoder takes it); "garbled" (the middle half zeroed, the
+        size kept: only the checksum tells)."""
+        if how == "removed":
+            os.unlink(self.file(relative))
+            return
+        content = self.read(relative, binary=True)
+        size = len(content)
+        if how == "truncated":
+            damaged = content[:size // 2]
+        elif how == "zeroed":
+            damaged = bytes(size)
+        elif how == "garbled":
+            damaged = content[:size // 4] + bytes(size // 2) + content[size // 4 + size // 2:]
+        else:
+            raise ValueError("damage must be one of %s" % (DAMAGES,))
+        self.write(relative, damaged)
+
+    def restore(self, relative):
+        """Puts the generated file back (a hard link again)."""
+        target = self.file(relative)
+        if os.path.lexists(target):
+            os.unlink(target)
+        os.link(os.path.join(self.data, relative), target)
 
     def file(self, relative):
         return os.path.join(self.path, relative)
@@ -608,18 +663,18 @@ class GameTestCase(unittest.TestCase):
         self.addCleanup(display.close)
         return display
 
-    def make_workdir(self, add=None, remove=(), empty=False):
-        workdir = WorkDir(add=add, remove=remove, empty=empty)
+    def make_workdir(self, add=None, remove=(), damage=None, empty=False):
+        workdir = WorkDir(add=add, remove=remove, damage=damage, empty=empty)
         self.addCleanup(workdir.close)
         return workdir
 
-    def start_game(self, width=1920, height=1080, add=None, remove=(), sound="null",
+    def start_game(self, width=1920, height=1080, add=None, remove=(), damage=None, sound="null",
                    workdir=None, display=None, args=(), binary=None, extra_env=None):
         """Starts the game on a new (or the given) screen and working directory,
         with command-line `args`; `binary` runs another program in its place
         (an installed launcher)."""
         display = display or self.start_display(width, height)
-        workdir = workdir or self.make_workdir(add, remove)
+        workdir = workdir or self.make_workdir(add, remove, damage)
         run = GameRun(display, workdir, sound=sound, binary=binary, extra_env=extra_env, args=args)
         self.addCleanup(self._finish_run, run)
         return run

@@ -2,8 +2,8 @@
 opened: left idle it ends by itself at the first creature missed on an empty
 gauge, the results panel shows the time played, Space plays it again without
 loading anything, and the best time reaches the world list and the profile.
-One of the world's music layers is missing: the loader says so once and the
-run goes on without it."""
+One of the world's music layers is damaged (its size kept, so the start-up
+check lets it by): the loader says so once and the run goes on without it."""
 
 import time
 import unittest
@@ -18,7 +18,7 @@ W, H = 1280, 800
 ROW = 0                                  # the top row: world 1
 TRACK = WORLD_TRACK[ROW_WORLD[ROW]]      # its records in the profile
 # Route 1's fourth layer of that track (file number track + 1, route number 2).
-MISSING_LAYER = "vo_audio/zentrel_vo%d_waves/zentrel_vo%d_t2_4.ogg" % (TRACK + 1, TRACK + 1)
+DAMAGED_LAYER = "vo_audio/zentrel_vo%d_waves/zentrel_vo%d_t2_4.ogg" % (TRACK + 1, TRACK + 1)
 END_TIMEOUT = 90
 
 # The results panel: a plain stretch of the panel under its text box, and the
@@ -45,7 +45,7 @@ class ExploreTest(GameTestCase):
         raise HarnessError("no results panel within %ss" % END_TIMEOUT)
 
     def test_idle_explore_run_ends_by_itself_and_restarts(self):
-        run = self.start_game(W, H, remove=[MISSING_LAYER],
+        run = self.start_game(W, H, damage={DAMAGED_LAYER: "zeroed"},
                               add={"profile.zob": profile_bytes(
                                   progress=[1.0 if t == TRACK else 0.0 for t in range(4)],
                                   best_score=[40.0 if t == TRACK else 0.0 for t in range(4)])})

@@ -90,11 +90,10 @@ class StartupTest(GameTestCase):
                 result = run.wait_exit(STARTUP_TIMEOUT)
                 self.assertEqual(result.status, 1, result.stderr)
                 self.assertEqual(run.workdir.read("profile.zob", binary=True), PREPARED_PROFILE)
-                self.assertNotIn("profile saved", result.stderr_lines)
-                if missing.endswith("loading.jpg"):
-                    # The very first file: the player is told the data is not here.
-                    self.assertEqual(len(result.stderr_lines), 1, result.stderr)
-                    self.assertIn("game data not found", result.stderr_lines[0])
+                # The start-up check of the manifest names the file before anything loads.
+                line = "error loading game data: %s is missing" % missing
+                self.assertEqual(result.stderr_lines, [line], result.stderr)
+                self.assertEqual(result.log[-1], line)
 
     def test_route_3_has_no_picture_31(self):
         # A broken 3_31.png would stop start-up if the game ever asked for it.

@@ -91,7 +91,9 @@ TEST(Drones, AMissingThirdDroneLeavesTheFirstTwoBound)
     writeOgg(droneFile(4));
     std::vector<sf::Sound> drones(5);
     std::vector<sf::SoundBuffer> buffers(5);
-    EXPECT_FALSE(loadDrones(drones, buffers));
+    std::string failed;
+    EXPECT_FALSE(loadDrones(drones, buffers, &failed));
+    EXPECT_EQ(failed, droneFile(3));   // the game's last words name it
     ASSERT_EQ(drones.size(), 4u);
     ASSERT_EQ(buffers.size(), 4u);
     EXPECT_EQ(drones[0].getBuffer(), &buffers[0]);
