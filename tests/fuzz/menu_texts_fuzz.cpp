@@ -2,6 +2,7 @@
 // included (the profile check keeps those out, but every conversion must hold
 // on its own): the time format, the world lists, the dots bar and the record
 // rules of a finished run.
+#include "fuzz_checks.h"
 #include "ui/text_formats.h"
 #include "ui/world_records.h"
 
@@ -31,16 +32,6 @@ private:
     std::size_t size;
     std::size_t at = 0;
 };
-
-// Digits, a point, one digit, "s".
-bool saneTime(const std::string& text)
-{
-    const std::size_t point = text.find('.');
-    if (point == 0 || point == std::string::npos || text.size() != point + 3 || text.back() != 's') return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (i != point && i + 1 != text.size() && (text[i] < '0' || text[i] > '9')) return false;
-    return true;
-}
 
 } // namespace
 

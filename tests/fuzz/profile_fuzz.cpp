@@ -2,6 +2,7 @@
 // that comes out is one a game can save, the profile is whole exactly when it
 // has its 48 bytes and no impossible value, and the texts the menus make of
 // what was loaded are sane.
+#include "fuzz_checks.h"
 #include "profile/profile_file.h"
 #include "profile/profile_values.h"
 #include "ui/text_formats.h"
@@ -44,16 +45,6 @@ bool wholeAndValid(const std::uint8_t* data, std::size_t size)
         const bool valid = i < 4 ? validProgress(value) : i < 8 ? validBestScore(value) : validBestTime(value);
         if (!valid) return false;
     }
-    return true;
-}
-
-// Digits, a point, one digit, "s".
-bool saneTime(const std::string& text)
-{
-    const std::size_t point = text.find('.');
-    if (point == 0 || point == std::string::npos || text.size() != point + 3 || text.back() != 's') return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (i != point && i + 1 != text.size() && (text[i] < '0' || text[i] > '9')) return false;
     return true;
 }
 
