@@ -124,10 +124,7 @@ class SoakTest(GameTestCase):
     # ---- looking at the screen
 
     def on_main_menu(self):
-        # The right half only: the explore label on the left dims when the
-        # records are reset from the making-of.
-        shot = self.run.screenshot("probe")
-        return image_difference(shot, self.menu, (WIDTH // 2, 0, WIDTH // 2, HEIGHT)) < SAME
+        return image_difference(self.run.screenshot("probe"), self.menu) < SAME
 
     def wait_main_menu(self, present, timeout=MENU_WAIT):
         deadline = time.monotonic() + timeout
@@ -158,6 +155,9 @@ class SoakTest(GameTestCase):
 
     def escape_to_menu(self):
         """Escape until the main menu shows; False when the game ended (and was started again)."""
+        # A panel that has just begun to slide in still looks like the main
+        # menu, and ignores keys: let the last input's slide end first.
+        time.sleep(MENU_WAIT)
         for _ in range(ESCAPES_TO_MENU):
             if self.wait_main_menu(True):
                 return True
