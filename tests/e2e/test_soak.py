@@ -135,8 +135,8 @@ class SoakTest(GameTestCase):
 
     def settles_on_main_menu(self):
         """Whether the screen comes to rest on the main menu. A panel sliding
-        back to it moves until it is there; a level or a world list (with its
-        creature) never rests, and is not the main menu."""
+        back to it moves until it is there; a screen that never rests (a
+        level, a world list with its creature) is not the main menu."""
         previous = self.run.screenshot("settle_0")
         for attempt in range(1, SETTLE_LOOKS):
             time.sleep(0.5)
