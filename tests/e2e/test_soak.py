@@ -18,6 +18,7 @@ Longer by hand, from tests/e2e after the data has been generated once:
 ZENTREL_SOAK_SEED repeats a run's sequence of inputs (each run prints its seed).
 """
 
+import collections
 import os
 import random
 import time
@@ -35,6 +36,7 @@ MIN_JUDGED_SPAN = 60.0    # a run shorter than this says nothing about growth
 ESCAPES_TO_MENU = 8       # from a level: pause, leave, close the world list, and spares
 MENU_WAIT = 5.0           # a slide lasts a second of game time; frames are slow on a busy machine
 KEY_TRIES = 3
+SETTLE_LOOKS = 8          # looks at the screen before a random Escape
 BURST_ACTIONS = 5         # random turns through the making-of at each check
 WIDTH, HEIGHT = 1280, 720
 MENU_LOADED = "done loading images"
@@ -76,6 +78,7 @@ class SoakTest(GameTestCase):
         self.restarts = 0
         self.checks = 0
         self.actions = 0
+        self.recent = collections.deque(maxlen=6)   # the last inputs, told on a restart
 
     # ---- the game's life
 
@@ -87,19 +90,21 @@ class SoakTest(GameTestCase):
         wait_for_count(self.run, MENU_LOADED, loaded + 1, STARTUP_TIMEOUT)
         time.sleep(2.0)   # the menu sounds load after the pictures
         self.menu = wait_for_screen(self.run, "main_menu_%d" % len(self.lives))
-        self.warm_up()
         self.lives.append([])
         self.last_sample = 0.0
+        self.warm_up()
 
     def warm_up(self):
-        """A level and the making-of before memory is judged: the first visit
-        of each allocates what later visits reuse."""
+        """A level and the making-of first: the first visit of each allocates
+        what later visits reuse."""
         levels = count_lines(self.run, LEVEL_BUILT)
         self.run.key("Right")
         time.sleep(MENU_WAIT)
         self.run.key("1")
         wait_for_count(self.run, LEVEL_BUILT, levels + 1, 60)
         time.sleep(3.0)
+        # From here on memory is judged: a level has been played at least once.
+        self.sample_memory(time.monotonic())
         self.back_to_menu_and_check()   # goes through the making-of too
 
     def still_running(self):
@@ -110,6 +115,8 @@ class SoakTest(GameTestCase):
         self.assertEqual(status, 0, "the game ended with status %d%s after %d actions"
                          % (status, " (a signal)" if status < 0 else "", self.actions))
         self.restarts += 1
+        print("the game ended normally after: " + ", ".join(self.recent), flush=True)
+        keep_shot(os.path.join(self.run.captures, "probe.png"), "soak_restart_%d" % self.restarts)
         self.start_life()
         return False
 
@@ -124,10 +131,20 @@ class SoakTest(GameTestCase):
     # ---- looking at the screen
 
     def on_main_menu(self):
-        # The right half only: the explore label on the left dims when the
-        # records are reset from the making-of.
-        shot = self.run.screenshot("probe")
-        return image_difference(shot, self.menu, (WIDTH // 2, 0, WIDTH // 2, HEIGHT)) < SAME
+        return image_difference(self.run.screenshot("probe"), self.menu) < SAME
+
+    def settles_on_main_menu(self):
+        """Whether the screen comes to rest on the main menu. A panel sliding
+        back to it moves until it is there; a screen that never rests (a
+        level, a world list with its creature) is not the main menu."""
+        previous = self.run.screenshot("settle_0")
+        for attempt in range(1, SETTLE_LOOKS):
+            time.sleep(0.5)
+            shot = self.run.screenshot("settle_%d" % (attempt % 2))
+            if image_difference(shot, previous) < SAME:
+                return image_difference(shot, self.menu) < SAME
+            previous = shot
+        return False
 
     def wait_main_menu(self, present, timeout=MENU_WAIT):
         deadline = time.monotonic() + timeout
@@ -158,12 +175,15 @@ class SoakTest(GameTestCase):
 
     def escape_to_menu(self):
         """Escape until the main menu shows; False when the game ended (and was started again)."""
+        # A panel that has just begun to slide in still looks like the main
+        # menu, and ignores keys: let the last input's slide end first.
+        time.sleep(MENU_WAIT)
         for _ in range(ESCAPES_TO_MENU):
             if self.wait_main_menu(True):
                 return True
             if not self.still_running():
                 return False
-            self.run.key("Escape")
+            self.key("Escape")
         self.fail_with_shot("Escape presses did not bring the main menu back")
 
     def making_of_burst(self):
@@ -171,24 +191,23 @@ class SoakTest(GameTestCase):
             time.sleep(self.random.uniform(0.1, 1.5))
             pick = self.random.random()
             if pick < 0.4:
-                self.run.key(self.random.choice(("Left", "Right")), delay_ms=30)
+                self.key(self.random.choice(("Left", "Right")))
             elif pick < 0.8:
                 self.corner_click()
             else:
-                self.run.click(self.random.uniform(0, WIDTH - 1), self.random.uniform(0, HEIGHT - 1))
-            self.actions += 1
+                self.click(self.random.uniform(0, WIDTH - 1), self.random.uniform(0, HEIGHT - 1))
 
     def corner_click(self):
         """Near a top corner: the making-of's closing band meets its page edges."""
         side = self.random.choice((0.0, 0.85))
-        self.run.click(self.random.uniform(side, side + 0.15) * (WIDTH - 1),
-                       self.random.uniform(0.0, 0.2) * (HEIGHT - 1), button=1)
+        self.click(self.random.uniform(side, side + 0.15) * (WIDTH - 1),
+                   self.random.uniform(0.0, 0.2) * (HEIGHT - 1))
 
     def answers(self, key, leaves_menu):
         """A key that lands while a slide still runs is ignored by design: a
         few presses, each given time; a locked game ignores them all."""
         for _ in range(KEY_TRIES):
-            self.run.key(key)
+            self.key(key)
             if self.wait_main_menu(not leaves_menu):
                 return True
         return False
@@ -201,25 +220,38 @@ class SoakTest(GameTestCase):
     # ---- random input
 
     def random_action(self):
-        run, pick = self.run, self.random.random()
+        pick = self.random.random()
         if pick < 0.45:
-            run.key(self.random.choice(KEYS), delay_ms=30)
+            self.key(self.random.choice(KEYS))
         elif pick < 0.50:
             # Escape anywhere but on the main menu, where it ends the game.
-            if not self.on_main_menu():
-                run.key("Escape", delay_ms=30)
+            if not self.settles_on_main_menu():
+                self.key("Escape")
         elif pick < 0.60:
             keys = self.random.sample(ROUTE_KEYS, self.random.randint(1, 2))
-            tap(run, *keys, hold=self.random.uniform(0.05, 0.5))
+            self.note("hold " + "+".join(keys))
+            tap(self.run, *keys, hold=self.random.uniform(0.05, 0.5))
         elif pick < 0.75:
-            run.click(self.random.uniform(0, WIDTH - 1), self.random.uniform(0, HEIGHT - 1), button=1)
+            self.click(self.random.uniform(0, WIDTH - 1), self.random.uniform(0, HEIGHT - 1))
         elif pick < 0.85:
             self.corner_click()
         elif pick < 0.95:
-            run.click(self.random.uniform(0, WIDTH - 1), self.random.uniform(0, HEIGHT - 1), button=3)
+            self.click(self.random.uniform(0, WIDTH - 1), self.random.uniform(0, HEIGHT - 1), button=3)
         else:
-            run.move_mouse(self.random.uniform(0, WIDTH - 1), self.random.uniform(0, HEIGHT - 1))
+            self.note("move")
+            self.run.move_mouse(self.random.uniform(0, WIDTH - 1), self.random.uniform(0, HEIGHT - 1))
+
+    def note(self, what):
         self.actions += 1
+        self.recent.append(what)
+
+    def key(self, name):
+        self.note(name)
+        self.run.key(name, delay_ms=30)
+
+    def click(self, x, y, button=1):
+        self.note("click%d %d,%d" % (button, x, y))
+        self.run.click(x, y, button=button)
 
     # ---- the soak
 
