@@ -2,6 +2,7 @@
 // restart from the results panel, back to the world list.
 #include "app/app_state.h"
 #include "app/failure_report.h"
+#include "app/frame_record.h"
 #include "audio/sound_banks.h"
 #include "board/set_board.h"
 #include "game/world_tables.h"
@@ -27,6 +28,7 @@ bool startLevel(App& app)
 {
     Interface& iface = *app.iface;
     Game& game = *app.game;
+    FrameRecord::instance().mark("level-start");
     const int track = worldTrack[game.world];
     game.startRequested = false;
     // Without its pictures the level would be a black board with white boxes.
