@@ -4,6 +4,8 @@
 #include "app/failure_report.h"
 #include "app/frame_record.h"
 #include "audio/sound_banks.h"
+#include "app/resolution.h"
+#include "board/board_settings.h"
 #include "board/set_board.h"
 #include "game/world_tables.h"
 #include "ui/screens.h"
@@ -54,6 +56,7 @@ bool startLevel(App& app)
                                                   &app.layerBuffers, track);
     app.loader->thread.launch();
 
+    smoothCreaturePictures(app.atlasTextures, boardSettings().creatureScale);
     if (app.keptBoardScale != 1.0f)
         for (sf::Texture& gauge : app.gaugeTextures) gauge.setSmooth(true);
     const float W = iface.boardFit.width;
