@@ -76,6 +76,10 @@ int runFrames(App& app)
             dispatchEvent(app, event);
             if (app.exitCode >= 0) return app.exitCode;
         }
+        // A level asked for from the world list starts before anything is drawn:
+        // its pictures load without first waiting for a world list nobody will
+        // see again, and this frame already shows the board.
+        if (app.iface->screen == WorldSelect && app.game->startRequested && !startLevel(app)) return 1;
         app.window.clear(sf::Color(0, 0, 0, 255));
         app.window.draw(*app.iface);
         const int screen = app.iface->screen;
