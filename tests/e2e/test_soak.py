@@ -25,8 +25,8 @@ import time
 import unittest
 
 from harness import GameTestCase
-from level_support import count_lines, tap, wait_for_count
-from menu_support import ONE_WORLD_DONE, SAME, STARTUP_TIMEOUT, image_difference, keep_shot, wait_for_screen
+from support import (ONE_WORLD_DONE, SAME, STARTUP_TIMEOUT, count_lines, image_difference, keep_shot,
+                     tap, wait_for_count, wait_for_screen)
 
 SOAK_SECONDS = float(os.environ.get("ZENTREL_SOAK_SECONDS", "180"))
 CHECK_EVERY = 30.0        # seconds of random input between two answer checks
