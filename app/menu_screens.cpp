@@ -1,5 +1,6 @@
 // The menu screens: the main menu's sides, the world lists and the making-of.
 #include "app/app_state.h"
+#include "audio/mix_levels.h"
 #include "game/world_tables.h"
 #include "ui/screens.h"
 
@@ -165,7 +166,7 @@ void worldListClick(App& app)
     } else if (item == -2) {
         app.menuSounds[3].play();
     }
-    app.menuSounds[3].setVolume(50.0f * iface.volume);
+    app.menuSounds[3].setVolume(mix::errorVolume * iface.volume);
     if (game.world >= 0 && game.world <= 3) {
         game.startRequested = true;
         app.click();

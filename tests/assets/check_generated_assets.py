@@ -261,7 +261,7 @@ def main():
                         problems.append(path + " is not an Ogg file")
         # The music itself: lengths, layers that build up, loops that join.
         sounds_check = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds_check.py")
-        if subprocess.run([sys.executable, sounds_check, first]).returncode != 0:
+        if subprocess.run([sys.executable, sounds_check, first, generator]).returncode != 0:
             problems.append("the sound check failed (see above)")
 
         files_first, files_second = all_files(first), all_files(second)
