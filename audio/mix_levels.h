@@ -31,7 +31,7 @@ constexpr float errorVolume = 50.0f;
 constexpr float droneFadeSeconds = 0.06f;
 
 // --- file levels the generator renders to: RMS over the whole file, dBFS ---
-constexpr double droneRmsDb = -28.5;
+constexpr double droneRmsDb = -29.5;
 // A route's first and fullest layers; the layers between step evenly.
 constexpr double firstLayerRmsDb = -22.0;
 constexpr double topLayerRmsDb = -18.5;
@@ -40,7 +40,7 @@ constexpr double touchRmsDb = -25.0;
 constexpr double menuClickRmsDb = -19.0;
 constexpr double menuLoopRmsDb = -19.0;
 constexpr double menuLoudLoopRmsDb = -16.0;
-constexpr double errorRmsDb = -16.0;
+constexpr double errorRmsDb = -12.4;
 // No sample of any file goes above this (-2.5 dBFS) before encoding: a
 // limiter holds it, with room for the encoder's overshoot.
 constexpr double peakCeiling = 0.75;

@@ -23,7 +23,7 @@ class MenuNavigationTest(MenuWalk, GameTestCase):
         menu = wait_for_screen(run, "locked_menu")
         quiet = wav_rms(run.wav_path, max(0.0, wav_position(run) - 1.5), 1.0)
 
-        # The error buzz lasts half a second; the click of an opening panel is short.
+        # The error sound lasts about 0.4 s; the click of an opening panel is short.
         def loud_after(action):
             at = wav_position(run)
             action()
