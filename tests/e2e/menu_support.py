@@ -179,6 +179,12 @@ def wav_rms(path, start, length):
     return (total / len(samples)) ** 0.5 / 32768.0
 
 
+# The error sound, soft as it is, lifts the menu music's 50 ms windows above
+# this many times its level for at least this long; a click only for a moment.
+ERROR_SOUND_LIFT = 1.6
+ERROR_SOUND_SECONDS = 0.25
+
+
 def loud_span(path, start, length, level, step=0.05):
     """Seconds within [start, start + length) whose 50 ms windows are above `level`."""
     loud = 0.0

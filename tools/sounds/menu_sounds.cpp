@@ -54,7 +54,7 @@ std::vector<float> renderErrorSound()
     // A soft, short "no": two hummed notes stepping down a whole tone, the
     // second a little longer and sinking, like a voice saying "uh-uh".
     SoundCanvas canvas(static_cast<std::size_t>(sampleAt(0.42)), false);
-    hummedTone(canvas, 0.0, 0.16, noteFrequency(64), noteFrequency(63.7), 0.8f);
+    hummedTone(canvas, 0.0, 0.16, noteFrequency(64), noteFrequency(63.7), 1.0f);
     hummedTone(canvas, 0.18, 0.24, noteFrequency(62), noteFrequency(60.8), 1.0f);
     levelTo(canvas.samples, mix::errorRmsDb, mix::peakCeiling);
     fadeEdges(canvas, 0.001, 0.01);
