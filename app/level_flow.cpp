@@ -77,12 +77,7 @@ void leaveLevelWithResult(App& app)
     iface.recordResult(static_cast<int>(game.score), progress, game.totalTime, game.exploreMode, game.world);
     iface.refreshWorldTexts();
     iface.updateDots();
-    app.menuSounds[0].play();
-    app.menuSounds[1].play();
-    iface.hideMenu();
-    app.window.setMouseCursorVisible(true);
-    releaseLoader(app.loader);
-    game.clearRoutes();
+    leaveToWorldList(app);
 }
 
 void restartLevel(App& app)
@@ -103,6 +98,7 @@ void leaveToWorldList(App& app)
     app.menuSounds[1].play();
     app.iface->hideMenu();
     app.window.setMouseCursorVisible(true);
-    app.game->clearRoutes();
+    // The loader first: it may still be filling the sounds the routes stop.
     releaseLoader(app.loader);
+    app.game->clearRoutes();
 }

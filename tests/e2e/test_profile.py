@@ -6,9 +6,9 @@ import os
 import unittest
 
 from harness import GameTestCase
-from menu_support import (ERROR_SOUND_LIFT, ERROR_SOUND_SECONDS, EXIT_TIMEOUT, ONE_WORLD_DONE, SAME,
-                          ZERO_PROFILE, Layout, click_at, image_difference, loud_span, settle,
-                          wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
+from support import (ERROR_SOUND_LIFT, ERROR_SOUND_SECONDS, EXIT_TIMEOUT, ONE_WORLD_DONE, SAME,
+                     ZERO_PROFILE, Layout, click_at, image_difference, loud_span, settle,
+                     wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
 
 
 class ProfileTest(GameTestCase):
