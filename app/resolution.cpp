@@ -36,7 +36,7 @@ void chooseResolution(Interface& iface)
               << " scaleX" << iface.boardScale << std::endl;
 }
 
-void publishBoardSettings(const std::vector<std::vector<sf::Texture>>& atlas, float windowWidth, const BoardFit& fit,
+void publishBoardSettings(std::vector<std::vector<sf::Texture>>& atlas, float windowWidth, const BoardFit& fit,
                           float verticalOffset, float rectScale)
 {
     BoardSettings& board = boardSettings();
@@ -45,10 +45,13 @@ void publishBoardSettings(const std::vector<std::vector<sf::Texture>>& atlas, fl
     board.boardLeft = fit.left;
     board.rectScale = rectScale;
     board.creatureOffsetY = verticalOffset;
-    board.creatureTextures = atlas;
-    if (board.creatureScale != 1.0f) {
-        std::cerr << "smoothing !" << std::endl;
-        for (auto& route : board.creatureTextures)
-            for (auto& texture : route) texture.setSmooth(true);
-    }
+    board.creatureTextures = &atlas;
+    if (board.creatureScale != 1.0f) std::cerr << "smoothing !" << std::endl;
+    smoothCreaturePictures(atlas, board.creatureScale);
+}
+
+void smoothCreaturePictures(std::vector<std::vector<sf::Texture>>& atlas, float creatureScale)
+{
+    for (auto& route : atlas)
+        for (auto& texture : route) texture.setSmooth(creatureScale != 1.0f);
 }
