@@ -139,6 +139,10 @@ void pictures(Json& json)
     for (size_t route = 0; route < creatureRows.size(); ++route)
         artRows(json, creatureRows[route], frameRowCount[route]);
     json.endList();
+    json.key("gaugeSegmentCount");
+    json.number(gaugeSegmentCount);
+    json.key("gaugeStateCount");
+    json.number(gaugeStateCount);
     json.key("gaugeFirstRow");
     json.list(gaugeFirstRow);
     json.key("gaugeRows");
