@@ -76,10 +76,15 @@ int runFrames(App& app)
             dispatchEvent(app, event);
             if (app.exitCode >= 0) return app.exitCode;
         }
-        // A level asked for from the world list starts before anything is drawn:
-        // its pictures load without first waiting for a world list nobody will
-        // see again, and this frame already shows the board.
-        if (app.iface->screen == WorldSelect && app.game->startRequested && !startLevel(app)) return 1;
+        // A level asked for from the world list starts in a frame of its own that
+        // draws nothing: its pictures load and its board is prerendered without
+        // also drawing a world list nobody will see again. The screen keeps the
+        // last one until the next frame shows the board.
+        if (app.iface->screen == WorldSelect && app.game->startRequested) {
+            if (!startLevel(app)) return 1;
+            if (record.active()) record.frame(WorldSelect);
+            continue;
+        }
         app.window.clear(sf::Color(0, 0, 0, 255));
         app.window.draw(*app.iface);
         const int screen = app.iface->screen;
