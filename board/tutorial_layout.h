@@ -16,7 +16,7 @@ constexpr int tutorialTooLate = 6;
 // Every step speaks from the band above the top pads, which no lane crosses;
 // the flashed hints from the pocket below the island, between the bottom gauges.
 constexpr BoardRect tutorialStepBox = {360, 182, 1328, 144};
-constexpr BoardRect tutorialHintBox = {850, 1012, 350, 120};
+constexpr BoardRect tutorialHintBox = {850, 1040, 340, 110};
 // Room left around a box inside its picture, so its outline and shadow stay whole.
 constexpr float tutorialPictureMargin = 16.0f;
 

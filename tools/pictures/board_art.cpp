@@ -4,6 +4,7 @@
 #include "board/art_rows.h"
 #include "tools/pictures/palette.h"
 #include "tools/pictures/picture_folders.h"
+#include "tools/pictures/world_motifs.h"
 
 #include <cmath>
 #include <string>
@@ -18,7 +19,7 @@ const Point routeEnd[4] = {{359, 348}, {1347, 321}, {1362, 717}, {365, 730}};
 const Point landingPoint[4] = {{547, 397}, {1088, 410}, {1049, 557}, {549, 549}};
 const int landingEnding[4] = {1, 2, 3, 3};
 const Point grabBase[4] = {{617, 504}, {1328, 504}, {1345, 794}, {602, 794}};
-const Point gaugeBase[4] = {{597, 633}, {1355, 632}, {1211, 872}, {726, 880}};
+const Point gaugeBase[4] = {{597, 633}, {1355, 632}, {1211, 932}, {726, 940}};
 const Point gaugeDelta[4] = {{-60, -25}, {59.2f, -24.5f}, {69, 27.5f}, {-68.8f, 27}};
 const Point homeBase[4][4] = {
     {{692, 546}, {1116, 539}, {1118, 749}, {691, 755}},
@@ -93,6 +94,7 @@ Canvas referenceBoard(int world)
         float x = scatter.range(0, 2048), y = scatter.range(0, 1536), r = scatter.range(2, 9);
         board.fill(ellipseShape(x, y, r, r, 12), withAlpha(p.accent, scatter.range(0.1f, 0.35f)));
     }
+    drawWorldMotif(board, world);
     // The island in the middle where the homes stand.
     board.fill(ellipseShape(1024, 700, 620, 360, 96), withAlpha(darker(p.ground, 0.4f), 0.8f));
     board.fill(ellipseShape(1024, 680, 600, 340, 96), p.ground);
