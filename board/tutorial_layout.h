@@ -13,9 +13,10 @@ constexpr int tutorialWellDone = 4;
 constexpr int tutorialTooEarly = 5;
 constexpr int tutorialTooLate = 6;
 
-// Every step speaks from the band above the top pads, which no lane crosses;
-// the flashed hints from the pocket below the island, between the bottom gauges.
-constexpr BoardRect tutorialStepBox = {360, 182, 1328, 144};
+// Every step speaks from the band above the top pads, which no lane crosses
+// (leaving its right end to the dusk's moon); the flashed hints from the pocket
+// below the island, between the bottom gauges.
+constexpr BoardRect tutorialStepBox = {392, 182, 1200, 144};
 constexpr BoardRect tutorialHintBox = {850, 1040, 340, 110};
 // Room left around a box inside its picture, so its outline and shadow stay whole.
 constexpr float tutorialPictureMargin = 16.0f;

@@ -85,12 +85,14 @@ void lagoon(Canvas& board, FreeGround& ground, ArtRandom& random)
 void dusk(Canvas& board, FreeGround& ground, ArtRandom& random)
 {
     // The moon, a crescent with its glow, in the first free place high on the
-    // right, below the tutorial's words (this is the tutorial's world).
+    // right, beside the tutorial's words (this is the tutorial's world).
     const Rgba moon = rgb(255, 238, 180);
-    const float radius = 64;
+    const float radius = 56;
+    ground.take(tutorialStepBox.left + tutorialStepBox.width / 2, tutorialStepBox.top + tutorialStepBox.height / 2,
+                tutorialStepBox.width / 2, tutorialStepBox.height / 2);
     bool risen = false;
-    for (float y = tutorialStepBox.bottom() + radius + 16; y < 700 && !risen; y += 10) {
-        for (float x = 1700; x > 1100 && !risen; x -= 10) {
+    for (float y = 240; y < 700 && !risen; y += 4) {
+        for (float x = 1720; x > 1100 && !risen; x -= 4) {
             if (!ground.clear(x, y, radius + 12, radius + 12)) continue;
             ground.take(x, y, radius + 12, radius + 12);
             risen = true;
