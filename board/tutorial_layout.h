@@ -32,11 +32,13 @@ constexpr BoardRect tutorialPictureRect(int picture)
 }
 
 // The large keycap the game draws beside each route's lane while its step is
-// shown (with the bound key's name), clear of every lane and of the step box.
+// shown (with the bound key's name), clear of every lane and of the step box:
+// the left routes' keys at the left edge, top route above, the right ones at
+// the right edge, away from where the creatures hop in.
 constexpr float tutorialKeycapSize = 112.0f;
 constexpr std::array<BoardRect, 4> tutorialKeycaps = {{
-    {216, 178, tutorialKeycapSize, tutorialKeycapSize},
-    {1744, 178, tutorialKeycapSize, tutorialKeycapSize},
+    {8, 560, tutorialKeycapSize, tutorialKeycapSize},
+    {1920, 566, tutorialKeycapSize, tutorialKeycapSize},
     {1792, 694, tutorialKeycapSize, tutorialKeycapSize},
     {132, 694, tutorialKeycapSize, tutorialKeycapSize},
 }};

@@ -101,14 +101,25 @@ class BoardScreensTest(GameTestCase):
             with self.subTest(size="%dx%d" % size):
                 self.look_at(size)
 
+    def start_tutorial(self, run):
+        """Opens the world list and starts the tutorial. A large screen on a busy
+        machine may still be loading the menu's sounds, or sliding the panel, when
+        the keys come: both are pressed again (Right changes nothing on the list)."""
+        for attempt in range(4):
+            open_normal_list(run)
+            run.key(TUTORIAL_KEY)
+            try:
+                wait_for_count(run, INIT_ROUTES, 1, timeout=30)
+                return
+            except HarnessError:
+                if attempt == 3:
+                    raise
+
     def look_at(self, size):
         width, height = size
         run = self.start_game(width, height)
         wait_for_menu(run)
-        open_normal_list(run)
-
-        run.key(TUTORIAL_KEY)
-        wait_for_count(run, INIT_ROUTES, 1, timeout=60)
+        self.start_tutorial(run)
         time.sleep(1.5)
         intro = self.shot(run, size, "tutorial_intro")
         self.assert_keycaps(intro, BOARD_KEYCAPS, size, "board keycap")
