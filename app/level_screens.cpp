@@ -2,16 +2,12 @@
 // tutorial frame.
 #include "app/app_state.h"
 #include "app/level_clocks.h"
+#include "app/pointer_events.h"
 #include "game/world_tables.h"
 #include "input/bindings.h"
 #include "ui/screens.h"
 
 namespace {
-
-bool isLeftClick(const sf::Event& event)
-{
-    return event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left;
-}
 
 bool isKey(const sf::Event& event, sf::Keyboard::Key key)
 {
