@@ -6,8 +6,10 @@ home frame keeps its drawing inside its frame of the sheet, and the tutorial
 pictures have the size of their place on the board with their box (and so
 their words) inside it, a margin all round.
 
-usage: pictures_check.py OUTDIR SOURCE_DIR   (needs ImageMagick's convert)
+usage: pictures_check.py OUTDIR ZENTREL_ASSETS   (needs ImageMagick's convert;
+the layout comes from `zentrel-assets --tables`)
 """
+import json
 import math
 import os
 import re
@@ -91,50 +93,27 @@ def check_edges(out_dir, problems):
                 problems.append("%s is cut at its %s edge" % (path, edge))
 
 
-def read(path):
-    with open(path, encoding="utf-8") as f:
-        return f.read()
-
-
-def home_rows(source_dir):
-    source = read(os.path.join(source_dir, "board", "art_rows.cpp"))
-    body = re.search(r"const ArtRow homeRows\b[^=]*=\s*\{(.*?)\n\};", source, re.S).group(1)
-    body = re.sub(r"//[^\n]*", "", body)
-    rows = re.findall(r"\{\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*\}", body)
-    return [tuple(int(v) for v in row) for row in rows]
-
-
-def check_homes(out_dir, source_dir, problems):
-    rows = home_rows(source_dir)
+def check_homes(out_dir, tables, problems):
+    rows = tables["pictures"]["homeRows"]   # world x route x frame
     for world in range(4):
         for route in range(4):
             path = "graphs/Slime/p%d%d.png" % (world, route)
             sheet = Picture(os.path.join(out_dir, path))
             for frame in range(9):
-                _, _, left, top, width, height = rows[(world * 4 + route) * 10 + frame]
+                _, _, left, top, width, height = rows[world][route][frame]
                 # The game shows each frame one pixel narrower and shorter than its row.
-                crop = (width - 1, height - 1, left, top)
-                box, size = sheet.content_box(crop)
+                box, size = sheet.content_box((width - 1, height - 1, left, top))
                 cut = [edge for edge, room in margins(box, size).items() if room < MIN_MARGIN]
                 if cut:
                     problems.append("%s frame %d is cut at its %s edge" % (path, frame, ", ".join(cut)))
 
 
-def layout_rect(header, name):
-    found = re.search(r"constexpr BoardRect " + name + r"\s*=\s*\{([\d., ]+)\};", header)
-    return tuple(float(v) for v in found.group(1).split(","))
-
-
-def check_tutorial(out_dir, source_dir, problems):
-    header = read(os.path.join(source_dir, "board", "tutorial_layout.h"))
-    margin = float(re.search(r"tutorialPictureMargin = ([\d.]+)f", header).group(1))
-    count = int(re.search(r"tutorialPictureCount = (\d+)", header).group(1))
-    first_hint = int(re.search(r"tutorialTooEarly = (\d+)", header).group(1))
-    step_box, hint_box = layout_rect(header, "tutorialStepBox"), layout_rect(header, "tutorialHintBox")
-    for k in range(count):
+def check_tutorial(out_dir, tables, problems):
+    board = tables["board"]
+    margin = board["tutorialPictureMargin"]
+    for k, place in enumerate(board["tutorialPictures"]):
         path = "graphs/Tuto/tut%d.png" % k
-        box = hint_box if k >= first_hint else step_box
-        wanted = (math.ceil(box[2] + 2 * margin), math.ceil(box[3] + 2 * margin))
+        wanted = (math.ceil(place["picture"][2]), math.ceil(place["picture"][3]))
         content, size = content_box(os.path.join(out_dir, path))
         if size != wanted:
             problems.append("%s is %dx%d, its place on the board %dx%d" % (path, size[0], size[1], wanted[0], wanted[1]))
@@ -152,11 +131,13 @@ def main():
     if len(sys.argv) != 3:
         print(__doc__)
         return 2
-    out_dir, source_dir = sys.argv[1], sys.argv[2]
+    out_dir, generator = sys.argv[1], sys.argv[2]
+    tables = json.loads(subprocess.run([generator, "--tables"], stdout=subprocess.PIPE, check=True,
+                                       timeout=60).stdout)
     problems = []
     check_edges(out_dir, problems)
-    check_homes(out_dir, source_dir, problems)
-    check_tutorial(out_dir, source_dir, problems)
+    check_homes(out_dir, tables, problems)
+    check_tutorial(out_dir, tables, problems)
     for problem in problems:
         print("FAIL: " + problem)
     if not problems:

@@ -5,43 +5,21 @@ Checked here: nothing black, each route's keycap on the board (and the large
 one of the tutorial's step), the step's words in their box."""
 
 import os
-import re
 import shutil
 import time
 import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
-from level_support import (INIT_ROUTES, PANEL_SLIDE, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, colour_means,
-                           open_normal_list, wait_for_count, wait_for_menu)
+from support import (INIT_ROUTES, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, colour_means, open_normal_list,
+                     wait_for_count, wait_for_menu)
 
 SIZES = ((1920, 1080), (1280, 1024), (1280, 800), (2560, 1080), (3840, 2160))
 TUTORIAL_KEY = "0"
 RESULTS_SLIDE = 1.3
-SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-
-
-def layout_rects(header, name):
-    """The rectangles of a constexpr table of board rectangles in a layout header."""
-    with open(os.path.join(SOURCE, "board", header)) as source:
-        text = source.read()
-    table = re.search(name + r"\s*=\s*\{\{(.*?)\}\};", text, re.S).group(1)
-    size = re.search(r"constexpr float \w+Size = ([\d.]+)f;", text)
-    rects = []
-    for left, top, width, height in re.findall(r"\{\s*([\d.]+),\s*([\d.]+),\s*([\w.]+),\s*([\w.]+)\s*\}", table):
-        as_number = lambda word: float(word) if word[0].isdigit() else float(size.group(1))
-        rects.append((float(left), float(top), as_number(width), as_number(height)))
-    return rects
-
-
-def single_rect(header, name):
-    with open(os.path.join(SOURCE, "board", header)) as source:
-        found = re.search(name + r"\s*=\s*\{([\d., ]+)\};", source.read())
-    return tuple(float(v) for v in found.group(1).split(","))
-
-
-BOARD_KEYCAPS = layout_rects("keycap_layout.h", "boardKeycaps")
-TUTORIAL_KEYCAPS = layout_rects("tutorial_layout.h", "tutorialKeycaps")
-STEP_BOX = single_rect("tutorial_layout.h", "tutorialStepBox")
+BOARD_KEYCAPS = TABLES["board"]["keycaps"]
+TUTORIAL_KEYCAPS = TABLES["board"]["tutorialKeycaps"]
+STEP_BOX = TABLES["board"]["tutorialStepBox"]
+VARIANTS = TABLES["pictures"]["resolutionVariants"]   # widest first
 
 
 def on_screen(rect, width, height):
@@ -50,7 +28,7 @@ def on_screen(rect, width, height):
     left = (width - board_width) // 2
     scale = board_width / 2048.0
     aspect = width / float(height)
-    offset = 171.0 if aspect > 1.7767777777 else (101.0 if aspect > 1.5989999999 else 0.0)
+    offset = next(v["offset"] for v in VARIANTS if aspect > v["minAspect"] or v["minAspect"] == 0)
     x, y, w, h = rect
     return (int(left + x * scale), int((y - offset) * scale), max(1, int(w * scale)), max(1, int(h * scale)))
 
