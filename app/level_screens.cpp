@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/level_clocks.h"
 #include "app/pointer_events.h"
+#include "audio/mix_levels.h"
 #include "game/world_tables.h"
 #include "input/bindings.h"
 #include "ui/screens.h"
@@ -78,7 +79,7 @@ void playMissSounds(App& app)
         if (!route.missedGrab) continue;
         route.missedGrab = false;
         app.touchSounds[k].play();
-        app.touchSounds[k].setVolume(100.0f * app.iface->volume);
+        app.touchSounds[k].setVolume(mix::touchVolume * app.iface->volume);
     }
 }
 
@@ -190,8 +191,9 @@ void tutorialFrame(App& app)
         app.log << "well done shown" << std::endl;
     }
 
+    game.updateDroneFade(app.frameTime);
     if (routes[2].firstHit) {
-        game.stopDrones();
+        game.fadeOutDrone();
         app.log << "start music !" << std::endl;
         for (Route& route : routes) route.startRequest = true;
     }
