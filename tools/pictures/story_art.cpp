@@ -1,5 +1,6 @@
 // The tutorial overlays (graphs/Tuto) and the making-of slides
 // (graphs/Menu/makingof).
+#include "board/tutorial_layout.h"
 #include "tools/pictures/creature_look.h"
 #include "tools/pictures/palette.h"
 #include "tools/pictures/picture_folders.h"
@@ -7,6 +8,7 @@
 #include "ui/menu_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,18 +17,29 @@ namespace {
 const Rgba boxColour = rgb(24, 20, 40, 215);
 const Rgba words = rgb(250, 246, 236);
 
-// A rounded box of text; lines are wrapped to the box.
-void textBox(Canvas& c, const TextWriter& text, float left, float top, float width, const std::string& message,
-             int size, const Rgba& edge)
+// A tutorial picture: its box at the layout's size with a margin of clear
+// pixels all round, and the words wrapped and shrunk until they fit the box.
+Canvas tutorialPicture(const TextWriter& text, int picture, const std::string& message, int size, const Rgba& edge)
 {
-    std::vector<std::string> lines = text.wrap(message, size, width - 80);
-    float lineHeight = size * 1.3f;
-    float height = lines.size() * lineHeight + 60;
-    Shape box = roundRectShape(left, top, width, height, 36);
-    c.fill(box, boxColour);
-    c.outline(box, 6, edge);
+    const BoardRect box = tutorialBoxOf(picture);
+    const BoardRect whole = tutorialPictureRect(picture);
+    Canvas c(int(std::ceil(whole.width)), int(std::ceil(whole.height)));
+    const float left = box.left - whole.left, top = box.top - whole.top;
+    const float padX = 40, padY = 18;
+    std::vector<std::string> lines;
+    for (;; size -= 2) {
+        lines = text.wrap(message, size, box.width - 2 * padX);
+        if (lines.size() * size * 1.25f <= box.height - 2 * padY || size <= 20) break;
+    }
+    Shape shape = roundRectShape(left, top, box.width, box.height, std::min(36.f, box.height / 3));
+    c.fill(transformed(shape, 0, 0, 0, 1, 1, 0, 6), rgb(0, 0, 0, 90));
+    c.fill(shape, boxColour);
+    c.outline(shape, 6, edge);
+    const float lineHeight = size * 1.25f;
+    const float firstBaseline = top + (box.height - lines.size() * lineHeight) / 2 + size * 0.95f;
     for (size_t i = 0; i < lines.size(); ++i)
-        text.writeCentred(c, lines[i], left + width / 2, top + 30 + size + i * lineHeight, size, words);
+        text.writeCentred(c, lines[i], left + box.width / 2, firstBaseline + i * lineHeight, size, words);
+    return c;
 }
 
 void creatureBadge(Canvas& c, int route, float cx, float bottom, float size)
@@ -36,55 +49,40 @@ void creatureBadge(Canvas& c, int route, float cx, float bottom, float size)
     c.draw(frame, int(cx - size / 2), int(bottom - size));
 }
 
-// Tutorial steps stack from picture 0 to 4, each in its own band of the screen.
+// What each picture says. The keys are not named here: the game shows the
+// bound key of each route on a keycap beside its lane.
 Canvas tutorialStep(const TextWriter& text, int step)
 {
     switch (step) {
-    case 0: {
-        Canvas c(2048, 330);
-        textBox(c, text, 324, 30,1400,
-                "Creatures hop in from the four corners. Catch each one as it lands, with its corner's key. "
-                "Press any key.",
-                54, rgb(255, 214, 96));
-        return c;
-    }
-    case 1: {
-        Canvas c(2048, 1420);
-        textBox(c, text, 60, 1180, 860, "PYRAM comes from the bottom left corner: catch it with D", 50,
-                routeColour(3));
-        creatureBadge(c, 3, 950, 1330, 130);
-        return c;
-    }
-    case 2: {
-        Canvas c(2048, 660);
-        textBox(c, text, 60, 440, 860, "CUBES comes from the top left corner: catch it with E", 50, routeColour(0));
-        creatureBadge(c, 0, 950, 590, 130);
-        return c;
-    }
-    case 3: {
-        Canvas c(2048, 1420);
-        textBox(c, text, 1128, 440, 860, "CITRUS comes from the top right corner: catch it with P", 50,
-                routeColour(1));
-        creatureBadge(c, 1, 1098, 590, 130);
-        textBox(c, text, 1128, 1180, 860, "DODEC comes from the bottom right corner: catch it with L", 50,
-                routeColour(2));
-        creatureBadge(c, 2, 1098, 1330, 130);
-        return c;
-    }
-    default: {
-        Canvas c(2048, 900);
-        textBox(c, text, 424, 690, 1200, "Well done! Press any key to start the music", 64, rgb(120, 230, 150));
-        return c;
-    }
+    case 0:
+        return tutorialPicture(text, 0,
+                               "Creatures hop in from the four corners. Catch each one as it lands, with the key "
+                               "shown by its corner. Press any key to send the first one.",
+                               46, rgb(255, 214, 96));
+    case 1:
+        return tutorialPicture(text, 1,
+                               "Here comes PYRAM from the bottom left. Press its key, shown beside its lane, "
+                               "just as it lands.",
+                               46, routeColour(3));
+    case 2:
+        return tutorialPicture(text, 2,
+                               "Caught! Now CUBES, from the top left: press its key just as it lands.", 46,
+                               routeColour(0));
+    case 3:
+        return tutorialPicture(text, 3,
+                               "CITRUS comes from the top right and DODEC from the bottom right: catch both, "
+                               "each with its own key.",
+                               46, routeColour(1));
+    default:
+        return tutorialPicture(text, tutorialWellDone, "Well done! Press any key to start the music.", 60,
+                               rgb(120, 230, 150));
     }
 }
 
-// The flashed hints, shown at y 108 on the reference screen, below step 0.
-Canvas hint(const TextWriter& text, const std::string& message, const Rgba& edge)
+// The flashed hints, shown while a creature waits to be sent again.
+Canvas hint(const TextWriter& text, int picture, const std::string& message, const Rgba& edge)
 {
-    Canvas c(900, 330);
-    textBox(c, text, 150, 200, 600, message, 64, edge);
-    return c;
+    return tutorialPicture(text, picture, message, 60, edge);
 }
 
 Canvas finalBanner(const TextWriter& text)
@@ -203,8 +201,8 @@ void writeTutorial(FolderOutput& out, const TextWriter& text)
 {
     for (int step = 0; step < 5; ++step)
         out.save(tutorialStep(text, step), "tut" + std::to_string(step) + ".png");
-    out.save(hint(text, "Too early!", rgb(240, 200, 80)), "tut5.png");
-    out.save(hint(text, "Too late!", rgb(240, 110, 90)), "tut6.png");
+    out.save(hint(text, tutorialTooEarly, "Too early!", rgb(240, 200, 80)), "tut5.png");
+    out.save(hint(text, tutorialTooLate, "Too late!", rgb(240, 110, 90)), "tut6.png");
     out.save(finalBanner(text), "tut7.png");
 }
 
