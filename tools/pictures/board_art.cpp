@@ -130,3 +130,8 @@ void writeBoards(FolderOutput& out)
         }
     }
 }
+
+Canvas boardPicture(int world)
+{
+    return referenceBoard(world);
+}
