@@ -22,7 +22,7 @@ const Rgba soft = rgb(110, 100, 130);
 
 // Wide screens show only the middle of a page: about y 192 to 1344 at 16:9 and
 // 336 to 1200 at 21:9. Titles, lines and pictures stay in that band.
-constexpr float artTop = 730, artBottom = 1200, artLeft = 140, artRight = 1640;
+constexpr float artTop = 730, artLeft = 140;   // pictures end by y 1200
 
 struct Page {
     const char* title;
@@ -63,7 +63,7 @@ void hopStrip(Canvas& c, int route, int animation, float left, float ground, flo
     for (int f = 0; f < framesPerHop; f += 3) {
         const ArtRow& row = rows[f];
         float w = row.width * scale, h = row.height * scale;
-        float x = left + f * 62.f;
+        float x = left + f * 40.f;
         float lift = 150 * std::sin(pi * f / (framesPerHop - 1));
         Canvas frame{int(w), int(h)};
         CreaturePose pose;
@@ -78,7 +78,7 @@ void hopStrip(Canvas& c, int route, int animation, float left, float ground, flo
 // stacked measure by measure as catches bring them in.
 void layerChart(Canvas& c, const TextWriter& text, int track)
 {
-    const float laneTop = artTop + 20, laneHeight = 105, left = artLeft + 260, measure = 130;
+    const float laneTop = artTop + 20, laneHeight = 105, left = artLeft + 260, measure = 170;
     for (int r = 0; r < 4; ++r) {
         float y = laneTop + r * laneHeight;
         text.write(c, routeNames[size_t(r)], artLeft, y + 62, 40, routeColour(r));
@@ -97,14 +97,14 @@ void layerChart(Canvas& c, const TextWriter& text, int track)
     text.write(c, "measures", left + 8 * measure + 20, laneTop + 4 * laneHeight - 10, 34, soft);
 }
 
-// A sound wave, drawn as a line; `shape` gives the level at a phase 0..1.
-void wave(Canvas& c, float left, float mid, float width, float height, int cycles, const Rgba& colour,
+// A sound wave, drawn as a line; `shape` gives the level at a place 0..1 of its width.
+void wave(Canvas& c, float left, float mid, float width, float height, const Rgba& colour,
           const std::function<float(float)>& shape)
 {
     Point previous{};
-    for (int i = 0; i <= 400; ++i) {
-        float t = i / 400.f;
-        Point p{left + t * width, mid - height * shape(std::fmod(t * cycles, 1.f))};
+    for (int i = 0; i <= 600; ++i) {
+        float t = i / 600.f;
+        Point p{left + t * width, mid - height * shape(t)};
         if (i > 0)
             c.line(previous, p, 5, colour);
         previous = p;
@@ -165,10 +165,10 @@ const std::vector<Page>& pages()
          {"A creature makes three hops and lands in the middle.", "Each hop lasts nineteen frames, twelve frames a second,",
           "so the landing always falls on the music's grid."},
          [](Canvas& c, const TextWriter& text) {
-             hopStrip(c, 0, 0, artLeft + 120, artTop + 360, 1.3f);
-             hopStrip(c, 2, 3, artLeft + 120 + 19 * 62.f - 40, artTop + 360, 1.3f);
+             hopStrip(c, 0, 0, artLeft + 120, artTop + 380, 1.3f);
+             hopStrip(c, 2, 3, artLeft + 120 + 18 * 40.f, artTop + 380, 1.3f);
              for (int b = 0; b < 3; ++b)
-                 text.writeCentred(c, "beat", artLeft + 120 + b * 19 * 31.f * 1.3f, artTop + 440, 36, soft);
+                 text.writeCentred(c, "beat", artLeft + 120 + b * 18 * 40.f, artTop + 450, 36, soft);
          }},
         {"CATCHING",
          {"Press the key just as the creature lands.", "Too early and it flinches; too late and it splats.",
@@ -187,9 +187,9 @@ const std::vector<Page>& pages()
              }
              text.writeCentred(c, "in time", artLeft + 700, artTop + 420, 44, rgb(60, 160, 90));
              CreaturePose splat;
-             splat.flatten = 0.35f;
+             splat.flatten = 0.45f;
              splat.shade = -0.2f;
-             creatureAt(c, 1, artLeft + 1200, artTop + 340, 220, splat);
+             creatureAt(c, 1, artLeft + 1200, artTop + 340, 280, splat);
              text.writeCentred(c, "too late", artLeft + 1200, artTop + 420, 44, rgb(200, 70, 60));
          }},
         {"LAYERS OF MUSIC",
@@ -198,12 +198,13 @@ const std::vector<Page>& pages()
         {"GLITCHES",
          {"A miss shakes the music: a stutter, a wobble,", "a fade or a gate, for a moment, then back in step."},
          [](Canvas& c, const TextWriter& text) {
-             auto sine = [](float t) { return std::sin(2 * pi * t); };
-             wave(c, artLeft, artTop + 120, 1400, 80, 12, routeColour(2), sine);
+             auto sine = [](float t) { return std::sin(2 * pi * 12 * t); };
+             wave(c, artLeft, artTop + 120, 1400, 80, routeColour(2), sine);
              text.write(c, "in step", artLeft, artTop + 40, 40, soft);
-             // The same wave with a stutter in the middle: one piece played three times.
-             wave(c, artLeft, artTop + 360, 1400, 80, 12, routeColour(0), [](float t) {
-                 return std::sin(2 * pi * t) * (0.6f + 0.4f * std::cos(2 * pi * t * 3));
+             // The same wave with a stutter where the miss is: one short piece played over and over.
+             wave(c, artLeft, artTop + 360, 1400, 80, routeColour(0), [sine](float t) {
+                 bool stutter = t > 0.4f && t < 0.6f;
+                 return stutter ? sine(0.4f + std::fmod(t - 0.4f, 0.025f)) * 1.2f : sine(t);
              });
              c.fill(rectShape(artLeft + 560, artTop + 250, 280, 220), rgb(232, 78, 64, 40));
              text.write(c, "a miss", artLeft + 600, artTop + 290, 40, rgb(170, 50, 40));
@@ -238,8 +239,8 @@ const std::vector<Page>& pages()
          [](Canvas& c, const TextWriter& text) {
              const char* names[4] = {"LAGOON", "DUSK", "DUNES", "FROST"};
              for (int w = 0; w < 4; ++w) {
-                 boardThumb(c, w, artLeft + w * 370.f, artTop + 40, 330);
-                 text.writeCentred(c, names[w], artLeft + w * 370.f + 165, artTop + 340, 44, ink);
+                 boardThumb(c, w, artLeft + w * 445.f, artTop + 20, 410);
+                 text.writeCentred(c, names[w], artLeft + w * 445.f + 205, artTop + 390, 44, ink);
              }
          }},
         {"EXPLORE MODE",
@@ -261,10 +262,12 @@ const std::vector<Page>& pages()
              for (int r = 0; r < 4; ++r) {
                  const ArtRow* rows = creatureRows[size_t(r)] + r * framesPerHop;
                  for (int f = 0; f < framesPerHop; f += 2) {
-                     float w = rows[f].width * 0.9f, h = rows[f].height * 0.9f;
+                     float w = rows[f].width * 1.05f, h = rows[f].height * 1.05f;
                      Canvas frame{int(w), int(h)};
-                     drawCreature(frame, r, CreaturePose{});
-                     float x = artLeft + f / 2 * 150.f + 60, bottom = artTop + 110 + r * 118.f;
+                     CreaturePose pose;
+                     pose.turn = 0.3f * std::sin(pi * f / 9);
+                     drawCreature(frame, r, pose);
+                     float x = artLeft + f / 2 * 175.f + 60, bottom = artTop + 120 + r * 118.f;
                      c.draw(frame, int(x - w / 2), int(bottom - h));
                  }
              }
@@ -293,7 +296,10 @@ const std::vector<Page>& pages()
              const int cycles[3] = {4, 9, 6};
              for (int k = 0; k < 3; ++k) {
                  text.write(c, names[k], artLeft, artTop + 80 + k * 150.f, 44, ink);
-                 wave(c, artLeft + 220, artTop + 65 + k * 150.f, 1240, 55, cycles[k], routeColour(k + 1), shapes[k]);
+                 auto shape = shapes[k];
+                 int n = cycles[k];
+                 wave(c, artLeft + 220, artTop + 65 + k * 150.f, 1240, 55, routeColour(k + 1),
+                      [shape, n](float t) { return shape(std::fmod(t * n, 1.f)); });
              }
          }},
         {"TIMING",
