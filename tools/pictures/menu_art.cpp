@@ -78,8 +78,10 @@ Canvas sidePicture(bool explore)
     Canvas c(2048, 1536);
     c.verticalGradient(0, 1536, explore ? rgb(244, 249, 253) : rgb(253, 250, 242),
                        explore ? rgb(222, 234, 246) : rgb(246, 234, 216));
+    // Narrower than the pointer's back margin (300): on 5:4 screens the list
+    // itself reaches into that margin.
     if (explore)
-        c.fill(rectShape(0, 0, 300, 1536), rgb(200, 214, 232));
+        c.fill(rectShape(0, 0, 210, 1536), rgb(200, 214, 232));
     else
         c.fill(rectShape(1940, 0, 108, 1536), rgb(236, 214, 186));
     return c;

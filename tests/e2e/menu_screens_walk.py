@@ -1,0 +1,228 @@
+"""One walk through the menu screens at a given screen size: the main menu,
+both world lists (a world never played, one half done, one completed, explore
+rows locked), the making-of, the pause panel and, when asked, the explore
+results. Every screenshot is kept in ZENTREL_ARTIFACTS/menu_screens for a
+person to look at; the checks measure what goes wrong when pictures drawn for
+one shape are stretched onto another: words off their buttons, a squashed main
+menu, a list creature that wanders off its row, empty dots and empty pages."""
+
+import os
+import shutil
+import subprocess
+import time
+
+from harness import HarnessError, image_stats
+from menu_support import (BLUE_CREATURE, EXIT_TIMEOUT, RED_CREATURE, Layout, creature_box, profile_bytes, settle,
+                          wait_for_menu, wait_for_screen)
+
+# By track (list row): row 0 never played, row 1 completed, row 2 part done.
+PROFILE = profile_bytes((0.0, 1.0, 0.4, 0.0), (0, 1200, 300, 0), (0, 95.5, 0, 0))
+RESULTS_TIMEOUT = 120   # an idle explore run ends at its first miss on an empty gauge
+
+
+def pixels(path, region):
+    """The RGB bytes of a region (x, y, width, height) of a PNG."""
+    x, y, w, h = (int(v) for v in region)
+    done = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                           "-depth", "8", "rgb:-"], stdout=subprocess.PIPE, check=True, timeout=60)
+    return done.stdout, w
+
+
+def box_of(path, region, wanted):
+    """(left, top, right, bottom) in screen pixels of the pixels of `region`
+    whose colour passes `wanted`, or None."""
+    data, width = pixels(path, region)
+    xs, ys = [], []
+    for i, (r, g, b) in enumerate(zip(data[0::3], data[1::3], data[2::3])):
+        if wanted(r, g, b):
+            xs.append(i % width)
+            ys.append(i // width)
+    if not xs:
+        return None
+    return (region[0] + min(xs), region[1] + min(ys), region[0] + max(xs), region[1] + max(ys))
+
+
+def light(r, g, b):
+    return min(r, g, b) > 225
+
+
+def dark(r, g, b):
+    return max(r, g, b) < 90
+
+
+def citrus(r, g, b):
+    return r > 215 and 140 < g < 205 and b < 100
+
+
+class Screen:
+    """Reference pictures mapped to one window: menus stretch a 2048 x 1536
+    picture to the window, making-of pages keep their shape at the window's
+    width and overhang the top and bottom by L."""
+
+    def __init__(self, width, height):
+        self.w, self.h = width, height
+        self.kx, self.ky = width / 2048.0, height / 1536.0
+        self.letterbox = (width * 0.75 - height) / 2.0
+
+    def stretched(self, left, top, right, bottom):
+        return (left * self.kx, top * self.ky, (right - left) * self.kx, (bottom - top) * self.ky)
+
+    def page(self, left, top, right, bottom):
+        return (left * self.kx, top * self.kx - self.letterbox,
+                (right - left) * self.kx, (bottom - top) * self.kx)
+
+
+class MenuScreensWalk:
+    """Mixed into a GameTestCase."""
+
+    def keep(self, path, size, name):
+        folder = os.environ.get("ZENTREL_ARTIFACTS")
+        if folder:
+            folder = os.path.join(folder, "menu_screens")
+            os.makedirs(folder, exist_ok=True)
+            shutil.copy(path, os.path.join(folder, "%dx%d_%s.png" % (size[0], size[1], name)))
+        return path
+
+    def rest(self, run, size, name, unlike=()):
+        shot = wait_for_screen(run, name, unlike=unlike)
+        mean, spread = image_stats(shot)
+        self.assertGreater(mean, 0.05, "%s is black" % name)
+        self.assertGreater(spread, 0.03, "%s is one flat colour" % name)
+        return self.keep(shot, size, name)
+
+    def assertCentredOn(self, box, left, right, what, share=0.05):
+        self.assertIsNotNone(box, what + ": nothing found")
+        middle = (box[0] + box[2]) / 2.0
+        self.assertLess(abs(middle - (left + right) / 2.0), share * (right - left),
+                        "%s is off the middle of %d..%d: %r" % (what, left, right, box))
+
+    def assertCreatureStays(self, run, layout, explore, what):
+        """Over a whole hop the list creature keeps close to one height: its
+        middle never strays half a row from where it usually is."""
+        colour = RED_CREATURE if explore else BLUE_CREATURE
+        x_range = (layout.w * 0.3, layout.w) if explore else (0, layout.w * 0.3)
+        middles = []
+        for _ in range(8):
+            box = creature_box(run.screenshot(), colour, x_range, layout.h)
+            if box:
+                middles.append(box[1] + box[3] / 2.0)
+            time.sleep(0.1)
+        self.assertGreater(len(middles), 4, what + ": the creature is missing")
+        middles.sort()
+        usual = middles[len(middles) // 2]
+        row = 120 * layout.sy
+        self.assertLess(max(abs(m - usual) for m in middles), row / 2, what + ": %r" % middles)
+        return usual
+
+    def walk(self, size, explore_results):
+        width, height = size
+        run = self.start_game(width, height, add={"profile.zob": PROFILE})
+        layout, screen = Layout(width, height), Screen(width, height)
+        wait_for_menu(run)
+        menu = self.rest(run, size, "main_menu")
+        if abs(width / height - 16 / 9.0) < 0.01:
+            # The medallion is drawn for the stretch to 16:9: the citrus slice is round.
+            slice_box = box_of(menu, screen.stretched(1024, 400, 1500, 768), citrus)
+            self.assertIsNotNone(slice_box, "no citrus slice in the main menu")
+            aspect = (slice_box[2] - slice_box[0] + 1.0) / (slice_box[3] - slice_box[1] + 1.0)
+            self.assertAlmostEqual(aspect, 1.0, delta=0.12, msg="the citrus slice is not round")
+
+        # Normal list: the row of a world never played still shows its ten
+        # dots' sockets; the creature hops beside the row it marks.
+        run.key("Right")
+        normal = self.rest(run, size, "normal_list", unlike=[menu])
+        dots_left = (179 + 533) * screen.ky
+        sockets = (dots_left, (934 + 10) * screen.ky, 400 * screen.ky, 100 * screen.ky)
+        self.assertGreater(image_stats(normal, sockets)[1], 0.05, "no dots on the row never played")
+        run.key("Down")
+        settle(1.0)
+        usual = self.assertCreatureStays(run, layout, False, "normal list, first row")
+        self.assertTrue(934 * screen.ky < usual < 1060 * screen.ky, "the creature is off the first row")
+        self.keep(run.screenshot(), size, "normal_list_first_row")
+        run.key("Escape")
+        wait_for_screen(run, "back_from_normal", like=menu)
+
+        # Explore list: only row 1 is open; the others say they are locked.
+        run.key("Left")
+        self.rest(run, size, "explore_list", unlike=[menu])
+        run.key("Down")
+        settle(1.0)
+        usual = self.assertCreatureStays(run, layout, True, "explore list, second row")
+        self.assertTrue(1017 * screen.ky < usual < 1137 * screen.ky, "the creature is off the second row")
+        self.keep(run.screenshot(), size, "explore_list_second_row")
+        run.key("Escape")
+        wait_for_screen(run, "back_from_explore", like=menu)
+
+        # Making-of: the speaker sits in its tile; pages show pictures, not
+        # just lines of text.
+        run.key("Down")
+        first = self.rest(run, size, "making_of_1", unlike=[menu])
+        # The icon's size follows the window's height, the tile's the width:
+        # it is exactly in the middle at 16:9 only, and near it at other shapes.
+        speaker = box_of(first, screen.page(1222, 900, 1402, 1080), dark)
+        self.assertCentredOn(speaker and (speaker[0], 0, speaker[2], 0), 1222 * screen.kx, 1402 * screen.kx,
+                             "the speaker icon", share=0.1)
+        previous = first
+        for page in (2, 3):
+            run.key("Right")
+            shot = self.rest(run, size, "making_of_%d" % page, unlike=[previous])
+            art = screen.page(140, 730, 1640, 1200)
+            self.assertGreater(image_stats(shot, art)[1], 0.08, "page %d has no picture" % page)
+            previous = shot
+        run.key("Escape")
+        wait_for_screen(run, "back_from_making_of", like=menu)
+
+        # Pause panel: the words sit in the middle of their buttons, the keys in the white box.
+        run.key("Right")
+        normal = self.rest(run, size, "normal_list_again", unlike=[menu])
+        started = len(run.log_lines())
+        run.key("2")
+        run.wait_for_log("init routes !", 60, start=started)
+        time.sleep(3.0)
+        run.key("Escape")
+        pause = self.rest(run, size, "pause", unlike=[normal])
+        self.assertButtonWords(pause, screen, "QUIT")
+        keys = screen.stretched(560, 600, 1488, 820)
+        self.assertGreater(image_stats(pause, keys)[1], 0.1, "the pause panel's box is empty")
+        run.key("Escape")
+        self.rest(run, size, "left_the_level", unlike=[pause])
+        run.key("Escape")
+        wait_for_screen(run, "back_from_level", like=menu)
+
+        if explore_results:
+            run.key("Left")
+            explore = self.rest(run, size, "explore_list_again", unlike=[menu])
+            started = len(run.log_lines())
+            run.key("2")
+            run.wait_for_log("init routes !", 60, start=started)
+            results = self.wait_for_results(run, screen)
+            self.keep(results, size, "explore_results")
+            self.assertButtonWords(results, screen, "MENU")
+            line = box_of(results, screen.stretched(560, 600, 1488, 820), dark)
+            self.assertCentredOn(line, 0, width, "the result line")
+            run.key("Escape")
+            self.rest(run, size, "back_from_results", unlike=[results])
+            run.key("Escape")
+            wait_for_screen(run, "back_to_menu", like=menu)
+        run.key("Escape")
+        self.assertEqual(run.wait_exit(EXIT_TIMEOUT).status, 0, "the main menu ignored Escape")
+
+    def assertButtonWords(self, shot, screen, word):
+        """The light words of both buttons sit on their buttons' middles."""
+        for (left, right), what in (((242, 521), word), ((1524, 1868), "the right button's word")):
+            region = screen.stretched(left + 20, 185, right - 20, 517)
+            self.assertCentredOn(box_of(shot, region, light), left * screen.kx, right * screen.kx, what)
+
+    def wait_for_results(self, run, screen):
+        deadline = time.monotonic() + RESULTS_TIMEOUT
+        floor = screen.stretched(200, 860, 1848, 1040)
+        count = 0
+        while time.monotonic() < deadline:
+            time.sleep(2.0)
+            count += 1
+            shot = run.screenshot("results_%02d" % count)
+            if image_stats(shot, floor)[0] > 0.8:
+                time.sleep(2.0)   # the panel slides down
+                return run.screenshot("results")
+        raise HarnessError("no results panel within %ss" % RESULTS_TIMEOUT)
+
