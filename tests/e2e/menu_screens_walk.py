@@ -12,7 +12,7 @@ import subprocess
 import time
 
 from harness import HarnessError, image_stats
-from menu_support import (BLUE_CREATURE, EXIT_TIMEOUT, RED_CREATURE, Layout, creature_box, profile_bytes, settle,
+from menu_support import (BLUE_CREATURE, EXIT_TIMEOUT, RED_CREATURE, Layout, profile_bytes, settle,
                           wait_for_menu, wait_for_screen)
 
 # By track (list row): row 0 never played, row 1 completed, row 2 part done.
@@ -20,18 +20,23 @@ PROFILE = profile_bytes((0.0, 1.0, 0.4, 0.0), (0, 1200, 300, 0), (0, 95.5, 0, 0)
 RESULTS_TIMEOUT = 120   # an idle explore run ends at its first miss on an empty gauge
 
 
-def pixels(path, region):
-    """The RGB bytes of a region (x, y, width, height) of a PNG."""
+def pixels(path, region, step=1):
+    """The RGB bytes of a region (x, y, width, height) of a PNG, every
+    `step`-th pixel each way, and the width of a row of them."""
     x, y, w, h = (int(v) for v in region)
-    done = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
-                           "-depth", "8", "rgb:-"], stdout=subprocess.PIPE, check=True, timeout=60)
+    args = ["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage"]
+    if step > 1:
+        w, h = w // step, h // step
+        args += ["-sample", "%dx%d!" % (w, h)]
+    done = subprocess.run(args + ["-depth", "8", "rgb:-"], stdout=subprocess.PIPE, check=True, timeout=60)
     return done.stdout, w
 
 
-def box_of(path, region, wanted):
+def box_of(path, region, wanted, step=1):
     """(left, top, right, bottom) in screen pixels of the pixels of `region`
-    whose colour passes `wanted`, or None."""
-    data, width = pixels(path, region)
+    whose colour passes `wanted`, or None; big screens are looked at every
+    `step`-th pixel, which is plenty for where a thing is."""
+    data, width = pixels(path, region, step)
     xs, ys = [], []
     for i, (r, g, b) in enumerate(zip(data[0::3], data[1::3], data[2::3])):
         if wanted(r, g, b):
@@ -39,7 +44,8 @@ def box_of(path, region, wanted):
             ys.append(i // width)
     if not xs:
         return None
-    return (region[0] + min(xs), region[1] + min(ys), region[0] + max(xs), region[1] + max(ys))
+    return (region[0] + min(xs) * step, region[1] + min(ys) * step,
+            region[0] + max(xs) * step, region[1] + max(ys) * step)
 
 
 def light(r, g, b):
@@ -63,6 +69,7 @@ class Screen:
         self.w, self.h = width, height
         self.kx, self.ky = width / 2048.0, height / 1536.0
         self.letterbox = (width * 0.75 - height) / 2.0
+        self.step = max(1, width // 1920)   # pixels looked at, each way, on big screens
 
     def stretched(self, left, top, right, bottom):
         return (left * self.kx, top * self.ky, (right - left) * self.kx, (bottom - top) * self.ky)
@@ -96,33 +103,37 @@ class MenuScreensWalk:
         self.assertLess(abs(middle - (left + right) / 2.0), share * (right - left),
                         "%s is off the middle of %d..%d: %r" % (what, left, right, box))
 
-    def assertCreatureStays(self, run, layout, explore, what):
+    def assertCreatureStays(self, run, layout, explore, band, what):
         """Over a whole hop the list creature keeps close to one height: its
-        middle never strays half a row from where it usually is."""
+        middle never strays half a row from where it usually is, and that is
+        within the row's band (top, bottom in reference pixels)."""
         colour = RED_CREATURE if explore else BLUE_CREATURE
-        x_range = (layout.w * 0.3, layout.w) if explore else (0, layout.w * 0.3)
+        left, right = (layout.w * 0.3, layout.w) if explore else (0, layout.w * 0.3)
+        top, bottom = (band[0] - 150) * layout.sy, (band[1] + 150) * layout.sy
+        step = max(1, layout.w // 1920)
         middles = []
         for _ in range(8):
-            box = creature_box(run.screenshot(), colour, x_range, layout.h)
+            box = box_of(run.screenshot(), (left, top, right - left, bottom - top), colour, step)
             if box:
-                middles.append(box[1] + box[3] / 2.0)
+                middles.append((box[1] + box[3]) / 2.0)
             time.sleep(0.1)
         self.assertGreater(len(middles), 4, what + ": the creature is missing")
         middles.sort()
         usual = middles[len(middles) // 2]
-        row = 120 * layout.sy
-        self.assertLess(max(abs(m - usual) for m in middles), row / 2, what + ": %r" % middles)
-        return usual
+        self.assertLess(max(abs(m - usual) for m in middles), 60 * layout.sy, what + ": %r" % middles)
+        self.assertTrue(band[0] * layout.sy < usual < band[1] * layout.sy,
+                        "%s: the creature is off its row: %r" % (what, middles))
 
     def walk(self, size, explore_results):
         width, height = size
         run = self.start_game(width, height, add={"profile.zob": PROFILE})
         layout, screen = Layout(width, height), Screen(width, height)
+        step = screen.step
         wait_for_menu(run)
         menu = self.rest(run, size, "main_menu")
         if abs(width / height - 16 / 9.0) < 0.01:
             # The medallion is drawn for the stretch to 16:9: the citrus slice is round.
-            slice_box = box_of(menu, screen.stretched(1024, 400, 1500, 768), citrus)
+            slice_box = box_of(menu, screen.stretched(1024, 400, 1500, 768), citrus, step)
             self.assertIsNotNone(slice_box, "no citrus slice in the main menu")
             aspect = (slice_box[2] - slice_box[0] + 1.0) / (slice_box[3] - slice_box[1] + 1.0)
             self.assertAlmostEqual(aspect, 1.0, delta=0.12, msg="the citrus slice is not round")
@@ -136,8 +147,7 @@ class MenuScreensWalk:
         self.assertGreater(image_stats(normal, sockets)[1], 0.05, "no dots on the row never played")
         run.key("Down")
         settle(1.0)
-        usual = self.assertCreatureStays(run, layout, False, "normal list, first row")
-        self.assertTrue(934 * screen.ky < usual < 1060 * screen.ky, "the creature is off the first row")
+        self.assertCreatureStays(run, layout, False, (934, 1060), "normal list, first row")
         self.keep(run.screenshot(), size, "normal_list_first_row")
         run.key("Escape")
         wait_for_screen(run, "back_from_normal", like=menu)
@@ -147,8 +157,7 @@ class MenuScreensWalk:
         self.rest(run, size, "explore_list", unlike=[menu])
         run.key("Down")
         settle(1.0)
-        usual = self.assertCreatureStays(run, layout, True, "explore list, second row")
-        self.assertTrue(1017 * screen.ky < usual < 1137 * screen.ky, "the creature is off the second row")
+        self.assertCreatureStays(run, layout, True, (1017, 1137), "explore list, second row")
         self.keep(run.screenshot(), size, "explore_list_second_row")
         run.key("Escape")
         wait_for_screen(run, "back_from_explore", like=menu)
@@ -159,7 +168,7 @@ class MenuScreensWalk:
         first = self.rest(run, size, "making_of_1", unlike=[menu])
         # The icon's size follows the window's height, the tile's the width:
         # it is exactly in the middle at 16:9 only, and near it at other shapes.
-        speaker = box_of(first, screen.page(1222, 900, 1402, 1080), dark)
+        speaker = box_of(first, screen.page(1222, 900, 1402, 1080), dark, step)
         self.assertCentredOn(speaker and (speaker[0], 0, speaker[2], 0), 1222 * screen.kx, 1402 * screen.kx,
                              "the speaker icon", share=0.1)
         previous = first
@@ -180,6 +189,7 @@ class MenuScreensWalk:
         run.wait_for_log("init routes !", 60, start=started)
         time.sleep(3.0)
         run.key("Escape")
+        self.wait_for_panel(run, screen, "pause", 30)
         pause = self.rest(run, size, "pause", unlike=[normal])
         self.assertButtonWords(pause, screen, "QUIT")
         keys = screen.stretched(560, 600, 1488, 820)
@@ -195,10 +205,10 @@ class MenuScreensWalk:
             started = len(run.log_lines())
             run.key("2")
             run.wait_for_log("init routes !", 60, start=started)
-            results = self.wait_for_results(run, screen)
-            self.keep(results, size, "explore_results")
+            self.wait_for_panel(run, screen, "results", RESULTS_TIMEOUT)
+            results = self.rest(run, size, "explore_results")
             self.assertButtonWords(results, screen, "MENU")
-            line = box_of(results, screen.stretched(560, 600, 1488, 820), dark)
+            line = box_of(results, screen.stretched(560, 600, 1488, 820), dark, step)
             self.assertCentredOn(line, 0, width, "the result line")
             run.key("Escape")
             self.rest(run, size, "back_from_results", unlike=[results])
@@ -211,18 +221,16 @@ class MenuScreensWalk:
         """The light words of both buttons sit on their buttons' middles."""
         for (left, right), what in (((242, 521), word), ((1524, 1868), "the right button's word")):
             region = screen.stretched(left + 20, 185, right - 20, 517)
-            self.assertCentredOn(box_of(shot, region, light), left * screen.kx, right * screen.kx, what)
+            self.assertCentredOn(box_of(shot, region, light, screen.step), left * screen.kx, right * screen.kx, what)
 
-    def wait_for_results(self, run, screen):
-        deadline = time.monotonic() + RESULTS_TIMEOUT
+    def wait_for_panel(self, run, screen, name, timeout):
+        """Waits until the pause or results panel covers the board: its floor is light."""
+        deadline = time.monotonic() + timeout
         floor = screen.stretched(200, 860, 1848, 1040)
         count = 0
         while time.monotonic() < deadline:
-            time.sleep(2.0)
             count += 1
-            shot = run.screenshot("results_%02d" % count)
-            if image_stats(shot, floor)[0] > 0.8:
-                time.sleep(2.0)   # the panel slides down
-                return run.screenshot("results")
-        raise HarnessError("no results panel within %ss" % RESULTS_TIMEOUT)
-
+            if image_stats(run.screenshot("%s_%02d" % (name, count)), floor)[0] > 0.8:
+                return
+            time.sleep(1.0)
+        raise HarnessError("no %s panel within %ss" % (name, timeout))

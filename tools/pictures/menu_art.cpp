@@ -78,12 +78,12 @@ Canvas sidePicture(bool explore)
     Canvas c(2048, 1536);
     c.verticalGradient(0, 1536, explore ? rgb(244, 249, 253) : rgb(253, 250, 242),
                        explore ? rgb(222, 234, 246) : rgb(246, 234, 216));
-    // Narrower than the pointer's back margin (300): on 5:4 screens the list
-    // itself reaches into that margin.
+    // Narrower than the pointer's back margins (x below 300, or above 1700 on
+    // the right): on 5:4 screens the lists themselves reach into them.
     if (explore)
         c.fill(rectShape(0, 0, 210, 1536), rgb(200, 214, 232));
     else
-        c.fill(rectShape(1940, 0, 108, 1536), rgb(236, 214, 186));
+        c.fill(rectShape(1990, 0, 58, 1536), rgb(236, 214, 186));
     return c;
 }
 
