@@ -189,7 +189,7 @@ class MenuScreensWalk:
         run.wait_for_log("init routes !", 60, start=started)
         time.sleep(3.0)
         run.key("Escape")
-        self.wait_for_panel(run, screen, "pause", 30)
+        self.wait_for_panel(run, screen, "pause", 30, board_first=False)
         pause = self.rest(run, size, "pause", unlike=[normal])
         self.assertButtonWords(pause, screen, "QUIT")
         keys = screen.stretched(560, 600, 1488, 820)
@@ -205,7 +205,7 @@ class MenuScreensWalk:
             started = len(run.log_lines())
             run.key("2")
             run.wait_for_log("init routes !", 60, start=started)
-            self.wait_for_panel(run, screen, "results", RESULTS_TIMEOUT)
+            self.wait_for_panel(run, screen, "results", RESULTS_TIMEOUT, board_first=True)
             results = self.rest(run, size, "explore_results")
             self.assertButtonWords(results, screen, "MENU")
             line = box_of(results, screen.stretched(560, 600, 1488, 820), dark, step)
@@ -223,14 +223,20 @@ class MenuScreensWalk:
             region = screen.stretched(left + 20, 185, right - 20, 517)
             self.assertCentredOn(box_of(shot, region, light, screen.step), left * screen.kx, right * screen.kx, what)
 
-    def wait_for_panel(self, run, screen, name, timeout):
-        """Waits until the pause or results panel covers the board: its floor is light."""
+    def wait_for_panel(self, run, screen, name, timeout, board_first):
+        """Waits until the pause or results panel covers the board (the floor
+        of the screen is light); with `board_first`, only after the board has
+        shown (the world list before it is light too)."""
         deadline = time.monotonic() + timeout
         floor = screen.stretched(200, 860, 1848, 1040)
+        board_seen = not board_first
         count = 0
         while time.monotonic() < deadline:
             count += 1
-            if image_stats(run.screenshot("%s_%02d" % (name, count)), floor)[0] > 0.8:
+            level = image_stats(run.screenshot("%s_%02d" % (name, count)), floor)[0]
+            if not board_seen:
+                board_seen = level < 0.6
+            elif level > 0.8:
                 return
             time.sleep(1.0)
         raise HarnessError("no %s panel within %ss" % (name, timeout))
