@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/app_state.h"
+#include "app/frame_record.h"
 #include "app/frame_time.h"
 #include "app/options.h"
 #include "audio/audio_diagnostics.h"
@@ -33,10 +34,13 @@ bool onMenuScreen(int screen) { return screen == MainMenu || screen == WorldSele
 void dispatchEvent(App& app, const sf::Event& event)
 {
     const int screen = app.iface->screen;
-    if (onMenuScreen(screen))
+    if (onMenuScreen(screen)) {
+        const bool starting = app.game->startRequested;
         handleMenuEvent(app, event);
-    else
+        if (!starting && app.game->startRequested) FrameRecord::instance().mark("level-key");
+    } else {
         handleLevelEvent(app, event);
+    }
 }
 
 void frameWork(App& app)
@@ -57,6 +61,9 @@ void frameWork(App& app)
 
 int runFrames(App& app)
 {
+    FrameRecord& record = FrameRecord::instance();
+    bool menuShown = false;
+    record.frame(-1);
     while (app.window.isOpen()) {
         const float now = app.clock.getElapsedTime().asSeconds();
         app.frameTime = limitFrameTime(now - app.lastTime);
@@ -69,11 +76,21 @@ int runFrames(App& app)
             dispatchEvent(app, event);
             if (app.exitCode >= 0) return app.exitCode;
         }
+        // A level asked for from the world list starts before anything is drawn:
+        // its pictures load without first waiting for a world list nobody will
+        // see again, and this frame already shows the board.
+        if (app.iface->screen == WorldSelect && app.game->startRequested && !startLevel(app)) return 1;
         app.window.clear(sf::Color(0, 0, 0, 255));
         app.window.draw(*app.iface);
+        const int screen = app.iface->screen;
         frameWork(app);
         if (app.exitCode >= 0) return app.exitCode;
         app.window.display();
+        if (record.active()) {
+            record.frame(screen);
+            if (!menuShown && screen == MainMenu) record.mark("menu-shown");
+            menuShown = true;
+        }
     }
 
     app.iface->saveProfile();

@@ -2,7 +2,10 @@
 // restart from the results panel, back to the world list.
 #include "app/app_state.h"
 #include "app/failure_report.h"
+#include "app/frame_record.h"
 #include "audio/sound_banks.h"
+#include "app/resolution.h"
+#include "board/board_settings.h"
 #include "board/set_board.h"
 #include "game/world_tables.h"
 #include "ui/screens.h"
@@ -27,6 +30,7 @@ bool startLevel(App& app)
 {
     Interface& iface = *app.iface;
     Game& game = *app.game;
+    FrameRecord::instance().mark("level-start");
     const int track = worldTrack[game.world];
     game.startRequested = false;
     // Without its pictures the level would be a black board with white boxes.
@@ -52,6 +56,7 @@ bool startLevel(App& app)
                                                   &app.layerBuffers, track);
     app.loader->thread.launch();
 
+    smoothCreaturePictures(app.atlasTextures, boardSettings().creatureScale);
     if (app.keptBoardScale != 1.0f)
         for (sf::Texture& gauge : app.gaugeTextures) gauge.setSmooth(true);
     const float W = iface.boardFit.width;
@@ -77,12 +82,7 @@ void leaveLevelWithResult(App& app)
     iface.recordResult(static_cast<int>(game.score), progress, game.totalTime, game.exploreMode, game.world);
     iface.refreshWorldTexts();
     iface.updateDots();
-    app.menuSounds[0].play();
-    app.menuSounds[1].play();
-    iface.hideMenu();
-    app.window.setMouseCursorVisible(true);
-    releaseLoader(app.loader);
-    game.clearRoutes();
+    leaveToWorldList(app);
 }
 
 void restartLevel(App& app)
@@ -103,6 +103,7 @@ void leaveToWorldList(App& app)
     app.menuSounds[1].play();
     app.iface->hideMenu();
     app.window.setMouseCursorVisible(true);
-    app.game->clearRoutes();
+    // The loader first: it may still be filling the sounds the routes stop.
     releaseLoader(app.loader);
+    app.game->clearRoutes();
 }

@@ -2,16 +2,13 @@
 // tutorial frame.
 #include "app/app_state.h"
 #include "app/level_clocks.h"
+#include "app/pointer_events.h"
+#include "audio/mix_levels.h"
 #include "game/world_tables.h"
 #include "input/bindings.h"
 #include "ui/screens.h"
 
 namespace {
-
-bool isLeftClick(const sf::Event& event)
-{
-    return event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left;
-}
 
 bool isKey(const sf::Event& event, sf::Keyboard::Key key)
 {
@@ -80,7 +77,7 @@ void playMissSounds(App& app)
         if (!route.missedGrab) continue;
         route.missedGrab = false;
         app.touchSounds[k].play();
-        app.touchSounds[k].setVolume(100.0f * app.iface->volume);
+        app.touchSounds[k].setVolume(mix::touchVolume * app.iface->volume);
     }
 }
 
@@ -187,8 +184,9 @@ void tutorialFrame(App& app)
     if (iface.tutorialStep == 3 && routes[1].tutorialResult == 1 && routes[2].tutorialResult == 1)
         iface.tutorialStep = 4;
 
+    game.updateDroneFade(app.frameTime);
     if (routes[2].firstHit) {
-        game.stopDrones();
+        game.fadeOutDrone();
         app.log << "start music !" << std::endl;
         for (Route& route : routes) route.startRequest = true;
     }

@@ -1,9 +1,13 @@
 #include "app/load_with_thread.h"
 #include "app/data_folder.h"
+#include "audio/mix_levels.h"
 #include "audio/sfml_error_filter.h"
 #include "game/world_tables.h"
 
 #include <iostream>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 std::string touchSoundFile(int track, int n)
 {
@@ -41,13 +45,16 @@ LoadWithThread::~LoadWithThread()
 
 void LoadWithThread::run()
 {
+    // Decoding must never hold up a frame: on Linux a thread has a nice value
+    // of its own, and the lowest one leaves the cores to drawing first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
     for (int n = 1; n <= 4; ++n) {
         if (!(*touchBuffers)[n - 1].loadFromFile(dataFile(touchSoundFile(track, n)))) {
             status.store(-1, std::memory_order_release);
             std::cerr << "error loading touch!" << std::endl;
             return;
         }
-        (*touchSounds)[n - 1].bind((*touchBuffers)[n - 1]);
+        (*touchSounds)[n - 1].bind((*touchBuffers)[n - 1], mix::routePan[static_cast<std::size_t>(n - 1)]);
     }
     auto loadLayer = [this](int route, int layer) {
         sf::SoundBuffer& buffer = (*layerBuffers)[route][layer - 1];
@@ -56,7 +63,7 @@ void LoadWithThread::run()
             std::cerr << "error music!" << std::endl;
             return false;
         }
-        (*layerSounds)[route][layer - 1].bind(buffer);
+        (*layerSounds)[route][layer - 1].bind(buffer, mix::routePan[static_cast<std::size_t>(route)]);
         return true;
     };
     // First layers first: they are what the routes start with.

@@ -1,16 +1,19 @@
 #include "app/resolution.h"
 #include "board/board_settings.h"
+#include "board/resolution_variants.h"
 #include "ui/interface.h"
 
 #include <iostream>
 
 ResolutionVariant variantForAspect(float aspectRatio)
 {
-    // The thresholds are doubles; the ratio is the float widened.
+    // The bounds are doubles; the ratio is the float widened.
     const double ratio = aspectRatio;
-    if (ratio > 1.7767777777302802) return {"1600_900", 1600.0f, 171.0f};
-    if (ratio > 1.5989999999525026) return {"1600_1000", 1600.0f, 101.0f};
-    return {"2048_1536", 2048.0f, 0.0f};
+    size_t pick = resolutionVariants.size() - 1;   // the last row takes any ratio
+    for (size_t i = pick; i-- > 0;)
+        if (ratio > resolutionVariants[i].minAspect) pick = i;
+    const ResolutionVariantRow& row = resolutionVariants[pick];
+    return {row.name, static_cast<float>(row.width), static_cast<float>(row.offset)};
 }
 
 void chooseResolution(Interface& iface)
@@ -33,7 +36,7 @@ void chooseResolution(Interface& iface)
               << " scaleX" << iface.boardScale << std::endl;
 }
 
-void publishBoardSettings(const std::vector<std::vector<sf::Texture>>& atlas, float windowWidth, const BoardFit& fit,
+void publishBoardSettings(std::vector<std::vector<sf::Texture>>& atlas, float windowWidth, const BoardFit& fit,
                           float verticalOffset, float rectScale)
 {
     BoardSettings& board = boardSettings();
@@ -42,10 +45,13 @@ void publishBoardSettings(const std::vector<std::vector<sf::Texture>>& atlas, fl
     board.boardLeft = fit.left;
     board.rectScale = rectScale;
     board.creatureOffsetY = verticalOffset;
-    board.creatureTextures = atlas;
-    if (board.creatureScale != 1.0f) {
-        std::cerr << "smoothing !" << std::endl;
-        for (auto& route : board.creatureTextures)
-            for (auto& texture : route) texture.setSmooth(true);
-    }
+    board.creatureTextures = &atlas;
+    if (board.creatureScale != 1.0f) std::cerr << "smoothing !" << std::endl;
+    smoothCreaturePictures(atlas, board.creatureScale);
+}
+
+void smoothCreaturePictures(std::vector<std::vector<sf::Texture>>& atlas, float creatureScale)
+{
+    for (auto& route : atlas)
+        for (auto& texture : route) texture.setSmooth(creatureScale != 1.0f);
 }

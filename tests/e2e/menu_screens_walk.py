@@ -12,8 +12,8 @@ import subprocess
 import time
 
 from harness import HarnessError, image_stats
-from menu_support import (BLUE_CREATURE, EXIT_TIMEOUT, RED_CREATURE, Layout, profile_bytes, settle,
-                          wait_for_menu, wait_for_screen)
+from support import (BLUE_CREATURE, EXIT_TIMEOUT, EXPLORE_ROW_BANDS, INIT_ROUTES, MENUS, RED_CREATURE,
+                     ROW_BANDS, Layout, profile_bytes, settle, wait_for_menu, wait_for_screen)
 
 # By track (list row): row 0 never played, row 1 completed, row 2 part done.
 PROFILE = profile_bytes((0.0, 1.0, 0.4, 0.0), (0, 1200, 300, 0), (0, 95.5, 0, 0))
@@ -143,11 +143,11 @@ class MenuScreensWalk:
         run.key("Right")
         normal = self.rest(run, size, "normal_list", unlike=[menu])
         dots_left = (179 + 533) * screen.ky
-        sockets = (dots_left, (934 + 10) * screen.ky, 400 * screen.ky, 100 * screen.ky)
+        sockets = (dots_left, (ROW_BANDS[0][0] + 10) * screen.ky, 400 * screen.ky, 100 * screen.ky)
         self.assertGreater(image_stats(normal, sockets)[1], 0.05, "no dots on the row never played")
         run.key("Down")
         settle(1.0)
-        self.assertCreatureStays(run, layout, False, (934, 1060), "normal list, first row")
+        self.assertCreatureStays(run, layout, False, ROW_BANDS[0], "normal list, first row")
         self.keep(run.screenshot(), size, "normal_list_first_row")
         run.key("Escape")
         wait_for_screen(run, "back_from_normal", like=menu)
@@ -157,7 +157,7 @@ class MenuScreensWalk:
         self.rest(run, size, "explore_list", unlike=[menu])
         run.key("Down")
         settle(1.0)
-        self.assertCreatureStays(run, layout, True, (1017, 1137), "explore list, second row")
+        self.assertCreatureStays(run, layout, True, EXPLORE_ROW_BANDS[1], "explore list, second row")
         self.keep(run.screenshot(), size, "explore_list_second_row")
         run.key("Escape")
         wait_for_screen(run, "back_from_explore", like=menu)
@@ -186,7 +186,7 @@ class MenuScreensWalk:
         normal = self.rest(run, size, "normal_list_again", unlike=[menu])
         started = len(run.log_lines())
         run.key("2")
-        run.wait_for_log("init routes !", 60, start=started)
+        run.wait_for_log(INIT_ROUTES, 60, start=started)
         time.sleep(3.0)
         run.key("Escape")
         self.wait_for_panel(run, screen, "pause", 30, board_first=False)
@@ -204,7 +204,7 @@ class MenuScreensWalk:
             explore = self.rest(run, size, "explore_list_again", unlike=[menu])
             started = len(run.log_lines())
             run.key("2")
-            run.wait_for_log("init routes !", 60, start=started)
+            run.wait_for_log(INIT_ROUTES, 60, start=started)
             self.wait_for_panel(run, screen, "results", RESULTS_TIMEOUT, board_first=True)
             results = self.rest(run, size, "explore_results")
             self.assertButtonWords(results, screen, "MENU")
@@ -219,9 +219,11 @@ class MenuScreensWalk:
 
     def assertButtonWords(self, shot, screen, word):
         """The light words of both buttons sit on their buttons' middles."""
-        for (left, right), what in (((242, 521), word), ((1524, 1868), "the right button's word")):
-            region = screen.stretched(left + 20, 185, right - 20, 517)
-            self.assertCentredOn(box_of(shot, region, light, screen.step), left * screen.kx, right * screen.kx, what)
+        buttons = MENUS["panelButtons"]
+        for (left, top, width, height), what in zip(buttons, (word, "the right button's word")):
+            region = screen.stretched(left + 20, top + 20, left + width - 20, top + height - 20)
+            self.assertCentredOn(box_of(shot, region, light, screen.step), left * screen.kx,
+                                 (left + width) * screen.kx, what)
 
     def wait_for_panel(self, run, screen, name, timeout, board_first):
         """Waits until the pause or results panel covers the board (the floor

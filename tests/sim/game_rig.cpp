@@ -113,9 +113,10 @@ GameRig::GameRig(int world, bool explore, unsigned seed)
 
     // The creatures' own settings, as start-up publishes them.
     BoardSettings& settings = boardSettings();
-    settings.creatureTextures.assign(4, {});
+    creatureTextures.assign(4, {});
     for (int r = 0; r < 4; ++r)
-        settings.creatureTextures[r].resize(normalCount[r] + specialCount);
+        creatureTextures[r].resize(normalCount[r] + specialCount);
+    settings.creatureTextures = &creatureTextures;
 
     game.initRoutes();
     game.startDrone();
@@ -125,6 +126,7 @@ GameRig::~GameRig()
 {
     game.music.stop();
     game.clearRoutes();
+    if (boardSettings().creatureTextures == &creatureTextures) boardSettings().creatureTextures = nullptr;
 }
 
 bool GameRig::frame(const Keys& keys, float dt)

@@ -7,6 +7,7 @@
 #include "tools/pictures/palette.h"
 #include "tools/pictures/picture_folders.h"
 #include "tools/pictures/text_writer.h"
+#include "ui/menu_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -395,19 +396,24 @@ Canvas pagePicture(const TextWriter& text, int page)
     }
     if (page == 0) {
         // The reset box the pointer can click, and the sound switch's tile.
-        text.write(c, "reset records", 1290 - text.width("reset records", 40), 534, 40, rgb(120, 30, 40));
-        Shape box = rectShape(1309, 504, 56, 34);
+        const ReferenceBox& reset = resetRecordsBox;
+        text.write(c, "reset records", reset.left - 19 - text.width("reset records", 40), reset.top + 30, 40,
+                   rgb(120, 30, 40));
+        Shape box = rectShape(reset.left, reset.top, reset.width, reset.height);
         c.fill(box, rgb(255, 255, 255));
         c.outline(box, 4, rgb(160, 40, 50));
-        c.line({1318, 512}, {1356, 530}, 3, rgb(160, 40, 50));
-        c.line({1356, 512}, {1318, 530}, 3, rgb(160, 40, 50));
-        // The speaker icon's top left sits at (1267, 945) and it is 120 pixels
+        const float inset = 9, right = reset.left + reset.width - inset, bottom = reset.top + reset.height - 8;
+        c.line({reset.left + inset, reset.top + 8}, {right, bottom}, 3, rgb(160, 40, 50));
+        c.line({right, reset.top + 8}, {reset.left + inset, bottom}, 3, rgb(160, 40, 50));
+        // The speaker icon's top left sits at volumeIconAt and it is 120 pixels
         // at the window's height scale, so its middle moves with the screen's
-        // shape: the tile is centred where it falls on 16:9 screens and is
-        // wide enough to hold it from 21:9 to 5:4.
-        c.fill(roundRectShape(1222, 900, 180, 180, 32), rgb(255, 255, 255, 170));
-        c.outline(roundRectShape(1222, 900, 180, 180, 32), 3, rgb(190, 180, 210));
-        text.writeCentred(c, "sound", 1312, 1130, 44, ink);
+        // shape: the tile is centred where it falls on 16:9 screens (3/4 of
+        // the icon's size there) and is wide enough to hold it from 21:9 to 5:4.
+        const float tileMiddleX = volumeIconAt.x + 45, tileMiddleY = volumeIconAt.y + 45;
+        Shape tile = roundRectShape(tileMiddleX - 90, tileMiddleY - 90, 180, 180, 32);
+        c.fill(tile, rgb(255, 255, 255, 170));
+        c.outline(tile, 3, rgb(190, 180, 210));
+        text.writeCentred(c, "sound", tileMiddleX, 1130, 44, ink);
     }
     return c;
 }

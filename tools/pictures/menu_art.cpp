@@ -2,6 +2,7 @@
 // labels with the progress dots (graphs/Menu/texts).
 #include "game/world_tables.h"
 #include "ui/label_anchors.h"
+#include "ui/menu_layout.h"
 #include "tools/pictures/creature_look.h"
 #include "tools/pictures/palette.h"
 #include "tools/pictures/picture_folders.h"
@@ -78,8 +79,8 @@ Canvas sidePicture(bool explore)
     Canvas c(2048, 1536);
     c.verticalGradient(0, 1536, explore ? rgb(244, 249, 253) : rgb(253, 250, 242),
                        explore ? rgb(222, 234, 246) : rgb(246, 234, 216));
-    // Narrower than the pointer's back margins (x below 300, or above 1700 on
-    // the right): on 5:4 screens the lists themselves reach into them.
+    // Narrower than the pointer's back margins (exploreListMargins.left,
+    // normalListMargins.right): on 5:4 screens the lists reach into them.
     if (explore)
         c.fill(rectShape(0, 0, 210, 1536), rgb(200, 214, 232));
     else
@@ -94,11 +95,11 @@ Canvas pausePicture()
     c.fill(roundRectShape(70, -50, 1928, 1182, 80), rgb(0, 0, 0, 90));
     c.fill(panel, rgb(248, 242, 228, 245));
     c.outline(panel, 10, rgb(120, 100, 150));
-    const float buttons[2][2] = {{242, 521}, {1524, 1868}};
     const Rgba faces[2] = {rgb(232, 120, 104), rgb(110, 190, 130)};
-    for (int i = 0; i < 2; ++i) {
-        Shape button = roundRectShape(buttons[i][0], 165, buttons[i][1] - buttons[i][0], 372, 40);
-        c.fill(roundRectShape(buttons[i][0] + 8, 175, buttons[i][1] - buttons[i][0], 372, 40), rgb(0, 0, 0, 60));
+    for (size_t i = 0; i < panelButtons.size(); ++i) {
+        const ReferenceBox& b = panelButtons[i];
+        Shape button = roundRectShape(b.left, b.top, b.width, b.height, 40);
+        c.fill(roundRectShape(b.left + 8, b.top + 10, b.width, b.height, 40), rgb(0, 0, 0, 60));
         c.fill(button, faces[i]);
         c.outline(button, 6, darker(faces[i], 0.4f));
     }
@@ -185,11 +186,13 @@ constexpr int dotsCount = 10;
 // Its pixels are the reference canvas less the column's origin (179, 171).
 Canvas normalList(const TextWriter& text)
 {
-    const float top = 171;   // where the game puts the picture's top
+    const float top = normalListTop;   // where the game puts the picture's top
     Canvas c(1700, 1280);
     text.write(c, "NORMAL MODE", 40, 260, 110, ink);
     text.write(c, "catch the beat, build the music", 44, 340, 48, rgb(90, 84, 110));
-    const float bands[6] = {800 - top, 934 - top, 1060 - top, 1179 - top, 1312 - top, 1440 - top};
+    float bands[normalListEdges.size()];
+    for (size_t i = 0; i < normalListEdges.size(); ++i)
+        bands[i] = normalListEdges[i] - top;
     text.writeCentred(c, "PROGRESS", 533 + dotsStep * dotsCount / 2, bands[0] - 30, 44, ink);
     text.writeCentred(c, "BEST SCORE", 1456 + 80, bands[0] - 30, 44, ink);
     rowBoxes(c, bands, 5, 30, 1670, rgb(236, 226, 210));
@@ -224,11 +227,13 @@ Canvas normalList(const TextWriter& text)
 // best times (or "locked") are centred at x 100 of this picture.
 Canvas exploreList(const TextWriter& text)
 {
-    const float top = 156;
+    const float top = exploreListTop;
     Canvas c(1500, 1260);
     text.write(c, "EXPLORE MODE", 300, 260, 110, ink);
     text.write(c, "play on until the first miss on an empty gauge", 304, 340, 44, rgb(90, 84, 110));
-    const float bands[5] = {860 - top, 1017 - top, 1137 - top, 1278 - top, 1400 - top};
+    float bands[exploreListEdges.size()];
+    for (size_t i = 0; i < exploreListEdges.size(); ++i)
+        bands[i] = exploreListEdges[i] - top;
     text.writeCentred(c, "BEST TIME", 100, bands[0] - 30, 32, ink);
     rowBoxes(c, bands, 4, 2, 1480, rgb(212, 224, 238));
     for (int row = 0; row < 4; ++row) {
@@ -253,17 +258,21 @@ Canvas dotsBar()
     return c;
 }
 
-// Words stacked one letter a line, for the narrow left buttons of the pause
-// and results panel: the label's middle must sit on the button's middle at
-// every screen shape, which leaves it 69 pixels wide.
+// Words stacked one letter a line, for the left button of the pause and
+// results panel (labels 8 and 11). The game keeps a label's middle at its
+// reference x but sizes it by the window's height, so only a label whose
+// middle is the button's middle stays on it at every screen shape: that
+// leaves it twice the distance from its anchor to the button's middle wide.
 Canvas stackedLabel(const TextWriter& text, const std::string& word, const Rgba& colour)
 {
-    Canvas c(69, 300);
+    const ReferenceBox& button = panelButtons[0];
+    const float half = button.left + button.width / 2 - labelAnchors[8].x;
+    Canvas c(int(2 * half + 0.5f), 300);
     const int size = 62;
     const float step = 68;
     float first = 150 - step * (word.size() - 1) / 2.f + size * 0.36f;
     for (size_t i = 0; i < word.size(); ++i)
-        text.writeCentred(c, word.substr(i, 1), 34.5f, first + step * i, size, colour);
+        text.writeCentred(c, word.substr(i, 1), half, first + step * i, size, colour);
     return c;
 }
 
