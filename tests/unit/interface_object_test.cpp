@@ -56,11 +56,11 @@ TEST_F(InterfaceWindowTest, RecordResultSetsFlagsTextsAndStartsTheResultsOnce)
     EXPECT_TRUE(iface->worldCompleted);
     EXPECT_FALSE(iface->bannerVisible);
     EXPECT_FALSE(iface->resultsMoved);
-    EXPECT_EQ(iface->resultText.getString().toAnsiString(), "1520");
+    EXPECT_EQ(iface->resultText.getString().toAnsiString(), "Score: 1520");
     EXPECT_EQ(iface->worldScoreTexts[3]->getString().toAnsiString(), "1520");
     EXPECT_EQ(iface->worldScoreTexts[0]->getString().toAnsiString(), " ");
     EXPECT_EQ(iface->worldTimeTexts[3]->getString().toAnsiString(), "0.0s");   // open, never explored
-    EXPECT_EQ(iface->worldTimeTexts[0]->getString().toAnsiString(), "-");
+    EXPECT_EQ(iface->worldTimeTexts[0]->getString().toAnsiString(), "locked");
     EXPECT_TRUE(iface->resultsOpening);
     EXPECT_TRUE(iface->resultsShown);
 
@@ -283,7 +283,7 @@ TEST_F(InterfaceWindowTest, HudRisesUntilTheScorePictureSitsOnTheBottomEdge)
     iface->setHudScore(1234);
     EXPECT_EQ(iface->hudText.getString().toAnsiString(), "1234");
     iface->setHudSubText(7);
-    EXPECT_EQ(iface->hudSubText.getString().toAnsiString(), "7");
+    EXPECT_EQ(iface->hudSubText.getString().toAnsiString(), "ends in 7s");
 }
 
 TEST_F(InterfaceWindowTest, VolumeIconAnimatesBetweenItsTwoRestingFrames)

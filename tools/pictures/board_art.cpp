@@ -122,3 +122,8 @@ void writeBoards(FolderOutput& out)
         }
     }
 }
+
+Canvas boardPicture(int world)
+{
+    return referenceBoard(world);
+}
