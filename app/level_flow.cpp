@@ -63,6 +63,8 @@ bool startLevel(App& app)
     setBoard(app.creatureTextures, app.buttonTexture, app.gaugeTextures, app.layerSounds, W, W, app.keptBoardOffset,
              game.world);
     game.initRoutes();
+    iface.keycaps.build(iface.font, iface.boardFit, app.keptBoardOffset);
+    app.tutorialGate.reset();
     if (iface.screen == Tutorial) {
         iface.tutorialStep = 0;
         for (Route& route : game.routes) route.spawnState = 9;

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/level_clocks.h"
 #include "app/pointer_events.h"
+#include "audio/mix_levels.h"
 #include "game/world_tables.h"
 #include "input/bindings.h"
 #include "ui/screens.h"
@@ -61,7 +62,9 @@ void tutorialEvent(App& app, const sf::Event& event)
         iface.tutorialStep = 1;
         app.game->routes[3].tutorialRequest = true;
     }
-    if (iface.tutorialStep == 4) {
+    if (iface.tutorialStep == 4 && !app.tutorialGate.keyStarts(app.game->totalTime)) {
+        app.log << "too soon after well done" << std::endl;
+    } else if (iface.tutorialStep == 4) {
         app.log << "start !" << std::endl;
         iface.screen = NormalPlay;
         app.game->initRoutes();
@@ -76,7 +79,7 @@ void playMissSounds(App& app)
         if (!route.missedGrab) continue;
         route.missedGrab = false;
         app.touchSounds[k].play();
-        app.touchSounds[k].setVolume(100.0f * app.iface->volume);
+        app.touchSounds[k].setVolume(mix::touchVolume * app.iface->volume);
     }
 }
 
@@ -172,19 +175,25 @@ void tutorialFrame(App& app)
 
     if (iface.tutorialStep == 1 && routes[3].tutorialResult == 1) {
         iface.tutorialStep = 2;
+        app.log << "tutorial step 2" << std::endl;
         for (Route& route : routes) route.startRequest = true;
         routes[0].tutorialRequest = true;
     }
     if (iface.tutorialStep == 2 && routes[0].tutorialResult == 1) {
         iface.tutorialStep = 3;
+        app.log << "tutorial step 3" << std::endl;
         routes[1].tutorialRequest = true;
         routes[2].tutorialRequest = true;
     }
-    if (iface.tutorialStep == 3 && routes[1].tutorialResult == 1 && routes[2].tutorialResult == 1)
+    if (iface.tutorialStep == 3 && routes[1].tutorialResult == 1 && routes[2].tutorialResult == 1) {
         iface.tutorialStep = 4;
+        app.tutorialGate.open(game.totalTime);
+        app.log << "well done shown" << std::endl;
+    }
 
+    game.updateDroneFade(app.frameTime);
     if (routes[2].firstHit) {
-        game.stopDrones();
+        game.fadeOutDrone();
         app.log << "start music !" << std::endl;
         for (Route& route : routes) route.startRequest = true;
     }

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "audio/mix_levels.h"
 #include "ui/interface.h"
 #include "ui/screens.h"
 
@@ -13,6 +14,7 @@ constexpr float exploreTick = 0.1f;
 
 void Game::update(float dt)
 {
+    updateDroneFade(dt);
     silentRoutes = 0;
     if (routesAtTop != -1)
         routesAtTop = 0;
@@ -47,7 +49,7 @@ void Game::update(float dt)
 
     // The first catch on a silent board brings the music in on every route.
     if (anyFirstHit) {
-        stopDrones();
+        fadeOutDrone();
         iface->grabHint = false;
         if (iface->labelSprites.size() > 3)
             iface->labelSprites[3].setColor(sf::Color(255, 255, 255, 255));
@@ -129,7 +131,7 @@ void Game::enterFinalStage()
 
     // Once per level: a second entry must not restart the music or its clock.
     if (routesAtTop != -1) {
-        music.setVolume(60.0f * iface->volume);
+        music.setVolume(mix::breakMusicVolume * iface->volume);
         music.play();
         routesAtTop = -1;
         finalTime = 0.0f;

@@ -1,10 +1,14 @@
 #include "tools/table_dump.h"
 
+#include "audio/mix_levels.h"
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
+#include "board/board_rect.h"
 #include "board/ending_kinds.h"
+#include "board/keycap_layout.h"
 #include "board/resolution_variants.h"
 #include "board/route_tables.h"
+#include "board/tutorial_layout.h"
 #include "game/world_tables.h"
 #include "input/bindings.h"
 #include "input/key_names.h"
@@ -138,6 +142,10 @@ void pictures(Json& json)
     for (size_t route = 0; route < creatureRows.size(); ++route)
         artRows(json, creatureRows[route], frameRowCount[route]);
     json.endList();
+    json.key("gaugeSegmentCount");
+    json.number(gaugeSegmentCount);
+    json.key("gaugeStateCount");
+    json.number(gaugeStateCount);
     json.key("gaugeFirstRow");
     json.list(gaugeFirstRow);
     json.key("gaugeRows");
@@ -246,6 +254,83 @@ void menus(Json& json)
     json.endList();
 }
 
+// Each sound file's role: the RMS level the generator renders it to, and the
+// volume the game plays it at.
+void mixLevels(Json& json)
+{
+    struct Role {
+        const char* name;
+        double rmsDb;
+        float volume;
+    };
+    const Role roles[] = {
+        {"drone", mix::droneRmsDb, mix::droneVolume},
+        {"firstLayer", mix::firstLayerRmsDb, mix::layerVolume},
+        {"topLayer", mix::topLayerRmsDb, mix::layerVolume},
+        {"breakMusic", mix::breakMusicRmsDb, mix::breakMusicVolume},
+        {"touch", mix::touchRmsDb, mix::touchVolume},
+        {"menuClick", mix::menuClickRmsDb, mix::menuClickVolume},
+        {"menuLoop", mix::menuLoopRmsDb, mix::menuLoopVolume},
+        {"menuLoudLoop", mix::menuLoudLoopRmsDb, mix::menuLoudLoopVolume},
+        {"error", mix::errorRmsDb, mix::errorVolume},
+    };
+    json.key("roles");
+    json.beginObject();
+    for (const Role& role : roles) {
+        json.key(role.name);
+        json.beginObject();
+        json.key("rmsDb");
+        json.number(role.rmsDb);
+        json.key("volume");
+        json.number(role.volume);
+        json.endObject();
+    }
+    json.endObject();
+    json.key("peakCeiling");
+    json.number(mix::peakCeiling);
+    json.key("errorAboveMenuMaxDb");
+    json.number(mix::errorAboveMenuMaxDb);
+    json.key("droneFadeSeconds");
+    json.number(mix::droneFadeSeconds);
+    json.key("routePan");
+    json.list(mix::routePan);
+}
+
+void rect(Json& json, const BoardRect& r)
+{
+    json.list(std::array<float, 4>{r.left, r.top, r.width, r.height});
+}
+
+// What the game lays over the board: the keycaps and the tutorial's pictures.
+void board(Json& json)
+{
+    json.key("keycaps");
+    json.beginList();
+    for (const BoardRect& cap : boardKeycaps) rect(json, cap);
+    json.endList();
+    json.key("tutorialKeycaps");
+    json.beginList();
+    for (const BoardRect& cap : tutorialKeycaps) rect(json, cap);
+    json.endList();
+    json.key("tutorialStepBox");
+    rect(json, tutorialStepBox);
+    json.key("tutorialHintBox");
+    rect(json, tutorialHintBox);
+    json.key("tutorialPictureMargin");
+    json.number(tutorialPictureMargin);
+    json.key("tutorialPictures");
+    json.beginList();
+    for (int k = 0; k < tutorialPictureCount; ++k) {
+        json.beginObject();
+        json.key("box");
+        rect(json, tutorialBoxOf(k));
+        json.key("picture");
+        rect(json, tutorialPictureRect(k));
+        json.endObject();
+    }
+    json.endList();
+}
+
 } // namespace
 
 void writeTableDump(std::ostream& out)
@@ -267,6 +352,14 @@ void writeTableDump(std::ostream& out)
     json.key("menus");
     json.beginObject();
     menus(json);
+    json.endObject();
+    json.key("board");
+    json.beginObject();
+    board(json);
+    json.endObject();
+    json.key("mix");
+    json.beginObject();
+    mixLevels(json);
     json.endObject();
     json.endObject();
     out << '\n';

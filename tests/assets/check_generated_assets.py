@@ -64,8 +64,9 @@ def expected_pictures(tables):
             raise SystemExit("route %d: the animations use %d of %d frame rows" % (route, first, len(rows)))
 
     gauge = t["gaugeRows"]
+    gauge_rows = t["gaugeSegmentCount"] * t["gaugeStateCount"]
     for route, start in enumerate(t["gaugeFirstRow"]):
-        pictures["graphs/Jauges/J%d.png" % route] = sheet_size(gauge[start:start + 33])
+        pictures["graphs/Jauges/J%d.png" % route] = sheet_size(gauge[start:start + gauge_rows])
     for world, hands in enumerate(t["grabHandRows"]):
         pictures["graphs/Button/b%d.png" % world] = sheet_size(hands)
         for route, homes in enumerate(t["homeRows"][world]):
@@ -235,6 +236,10 @@ def main():
         sounds_check = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds_check.py")
         if subprocess.run([sys.executable, sounds_check, generator, first]).returncode != 0:
             problems.append("the sound check failed (see above)")
+        # Nothing cut at its edge; the tutorial's words inside their boxes.
+        pictures_check = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures_check.py")
+        if subprocess.run([sys.executable, pictures_check, first, generator]).returncode != 0:
+            problems.append("the picture check failed (see above)")
 
         files_first, files_second = all_files(first), all_files(second)
         if files_first != files_second:
