@@ -60,17 +60,15 @@ int runFrames(App& app);
 // Events and frame work of the menu screens (main menu, world list, making-of).
 void handleMenuEvent(App& app, const sf::Event& event);
 void menuFrameWork(App& app);
-// Events and frame work of the level screens (normal, explore, results, tutorial).
-void handleLevelEvent(App& app, const sf::Event& event);
-void playFrame(App& app);
-void tutorialFrame(App& app);
+// A frame of the level screens (normal, explore, results, tutorial): reads the
+// keys and the events from `next` on, runs the frame step and does what it
+// asks. Returns false when an event left the level: `next` is then the first
+// event left unread, which belongs to the menu screens.
+bool levelFrame(App& app, const std::vector<sf::Event>& events, std::size_t& next);
 
 // The life of a level. startLevel returns false when the game must end (status 1):
 // it has then said which file failed and saved the records as they stand.
 bool startLevel(App& app);
 void leaveLevelWithResult(App& app);
-void restartLevel(App& app);
 void leaveToWorldList(App& app);
-void pauseLevel(App& app);
-void pollGrabKeys(App& app);
 void drawBoard(App& app);

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/app_state.h"
 #include "app/frame_time.h"
+#include "app/level_frame.h"
 #include "app/options.h"
 #include "audio/audio_diagnostics.h"
 #include "audio/sound_banks.h"
@@ -30,26 +31,23 @@ namespace {
 
 bool onMenuScreen(int screen) { return screen == MainMenu || screen == WorldSelect || screen == MakingOf; }
 
-void dispatchEvent(App& app, const sf::Event& event)
+// Menu events are handled as they come; once a level screen is on, the rest of
+// the frame's events and its frame work go to the level frame.
+void runFrame(App& app, const std::vector<sf::Event>& events)
 {
-    const int screen = app.iface->screen;
-    if (onMenuScreen(screen))
-        handleMenuEvent(app, event);
-    else
-        handleLevelEvent(app, event);
-}
-
-void frameWork(App& app)
-{
-    switch (app.iface->screen) {
-    case MainMenu:
-    case WorldSelect:
-    case MakingOf: menuFrameWork(app); break;
-    case NormalPlay:
-    case ExplorePlay:
-    case Results: playFrame(app); break;
-    case Tutorial: tutorialFrame(app); break;
-    default: break;
+    std::size_t next = 0;
+    while (true) {
+        while (next < events.size() && onMenuScreen(app.iface->screen)) {
+            handleMenuEvent(app, events[next++]);
+            if (app.exitCode >= 0) return;
+        }
+        if (!onLevelScreen(app.iface->screen)) {
+            app.window.clear(sf::Color(0, 0, 0, 255));
+            app.window.draw(*app.iface);
+            if (onMenuScreen(app.iface->screen)) menuFrameWork(app);
+            return;
+        }
+        if (levelFrame(app, events, next)) return;
     }
 }
 
@@ -57,21 +55,20 @@ void frameWork(App& app)
 
 int runFrames(App& app)
 {
+    std::vector<sf::Event> events;
     while (app.window.isOpen()) {
         const float now = app.clock.getElapsedTime().asSeconds();
         app.frameTime = limitFrameTime(now - app.lastTime);
         app.lastTime = app.clock.getElapsedTime().asSeconds();
         if (app.exitRequested) break;
 
+        events.clear();
         sf::Event event;
         while (app.window.pollEvent(event)) {
             if (event.type == sf::Event::Closed) app.exitRequested = true;
-            dispatchEvent(app, event);
-            if (app.exitCode >= 0) return app.exitCode;
+            events.push_back(event);
         }
-        app.window.clear(sf::Color(0, 0, 0, 255));
-        app.window.draw(*app.iface);
-        frameWork(app);
+        runFrame(app, events);
         if (app.exitCode >= 0) return app.exitCode;
         app.window.display();
     }

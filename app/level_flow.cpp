@@ -85,18 +85,6 @@ void leaveLevelWithResult(App& app)
     game.clearRoutes();
 }
 
-void restartLevel(App& app)
-{
-    Interface& iface = *app.iface;
-    Game& game = *app.game;
-    app.log << "on recommence" << std::endl;
-    app.window.setMouseCursorVisible(false);
-    game.initRoutes();
-    iface.screen = game.exploreMode ? ExplorePlay : NormalPlay;
-    iface.resultsShown = false;
-    iface.bannerVisible = false;
-}
-
 void leaveToWorldList(App& app)
 {
     app.menuSounds[0].play();

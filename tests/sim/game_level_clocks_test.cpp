@@ -1,5 +1,6 @@
 // The shell's per-frame clock work of a level: final clocks, the stop of the
 // creatures before the end, and what a paused level does not count.
+#include "app/level_clocks.h"
 #include "sim/game_rig.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ TEST(GameLevelClocks, NormalLevelStopsCreaturesThenEndsAtItsLength)
 
     game.finalTime = 111.995f;
     EXPECT_TRUE(updateLevelClocks(game, rig.iface, 0.01f));
-    EXPECT_EQ(rig.iface.screen, resultsScreen);
+    EXPECT_EQ(rig.iface.screen, Results);
     EXPECT_FALSE(game.finalMusicOn);
     EXPECT_EQ(game.music.getStatus(), sf::SoundSource::Stopped);
     EXPECT_EQ(rig.iface.worldProgress[0], 1.0f);

@@ -4,6 +4,7 @@
 #include "board/anim_tables.h"
 #include "board/board_settings.h"
 #include "game/world_tables.h"
+#include "ui/screens.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <cstdlib>
@@ -90,7 +91,7 @@ Player randomPlayer(unsigned seed, double chance)
     };
 }
 
-GameRig::GameRig(int world, bool explore, unsigned seed)
+GameRig::GameRig(int world, bool explore, unsigned seed, bool tutorial)
     : iface(rigWindowWidth, rigWindowHeight, &logStream), board(world), layerSounds(board.soundLists),
       game(iface, logStream)
 {
@@ -103,8 +104,12 @@ GameRig::GameRig(int world, bool explore, unsigned seed)
     game.exploreMode = explore;
     if (!game.loadBreakMusic(track))
         throw std::runtime_error("break music did not open");
-    game.music.setLoop(explore);
-    iface.screen = explore ? explorePlayScreen : normalPlayScreen;
+    if (tutorial) {
+        iface.screen = Tutorial;
+    } else {
+        game.music.setLoop(explore);
+        iface.screen = explore ? ExplorePlay : NormalPlay;
+    }
 
     droneBuffers.assign(4, board.buffer);
     game.drones.resize(4);
@@ -118,6 +123,10 @@ GameRig::GameRig(int world, bool explore, unsigned seed)
         settings.creatureTextures[r].resize(normalCount[r] + specialCount);
 
     game.initRoutes();
+    if (tutorial) {
+        iface.tutorialStep = 0;
+        for (Route& route : game.routes) route.spawnState = 9;
+    }
     game.startDrone();
 }
 
@@ -129,20 +138,15 @@ GameRig::~GameRig()
 
 bool GameRig::frame(const Keys& keys, float dt)
 {
-    // The touch sound of an empty grab is the shell's to play; here the flag just clears.
-    for (Route& route : game.routes)
-        route.missedGrab = false;
-    if (!iface.resultsShown) {
-        for (std::size_t r = 0; r < game.routes.size(); ++r) {
-            if (keys[r])
-                RouteRig::holdKey(game.routes[r]);
-        }
-    }
-    if (game.paused && !iface.resultsShown)
-        game.resumeSession();
-    if (!iface.resultsShown)
-        game.update(dt);
-    return updateLevelClocks(game, iface, dt);
+    LevelFrameInput input;
+    input.keysHeld = keys;
+    input.frameTime = dt;
+    return step(input).levelEnded;
+}
+
+LevelFrameOutcome GameRig::step(const LevelFrameInput& input)
+{
+    return stepLevelFrame(game, iface, input);
 }
 
 RunReport GameRig::run(const Player& player, float maxSeconds)

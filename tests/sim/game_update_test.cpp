@@ -1,5 +1,6 @@
 // The Game's frame update: the silent start, the first catch, the way into the
 // final stage in both modes, and the explore stop.
+#include "app/level_clocks.h"
 #include "sim/game_rig.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ TEST(GameUpdate, MissOnAnEmptyGaugeStopsTheExploreRun)
 
     // The clocks show the result and clear the request.
     EXPECT_TRUE(updateLevelClocks(game, rig.iface, rigFrameTime));
-    EXPECT_EQ(rig.iface.screen, resultsScreen);
+    EXPECT_EQ(rig.iface.screen, Results);
     EXPECT_FALSE(game.stopRequested);
 }
 
