@@ -3,11 +3,15 @@
 // destroyed in reverse order when the run ends.
 #include "app/load_with_thread.h"
 #include "audio/level_sound.h"
+#include "board/board_settings.h"
 #include "game/game.h"
+#include "game/world_tables.h"
 #include "ui/interface.h"
 
 #include <SFML/Audio.hpp>
 #include <SFML/Graphics.hpp>
+#include <array>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -24,8 +28,10 @@ struct App {
     std::vector<sf::Texture> creatureTextures;          // the world's four home sheets, per level
     std::vector<sf::Texture> gaugeTextures;             // one gauge sheet per route
     std::vector<std::vector<sf::Texture>> atlasTextures; // per route: every creature animation
+    BoardSettings board;                                // the level's board: routes and creatures stand on it
     std::unique_ptr<Interface> iface;
     std::unique_ptr<Game> game;
+    std::array<std::int32_t, routeNames.size()> routeKeys{}; // each route's grab key, read at the level start
     float keptBoardScale = 1.0f;
     float keptBoardOffset = 0.0f;
     std::vector<std::vector<LevelSound>> layerSounds;

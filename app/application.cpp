@@ -5,7 +5,6 @@
 #include "app/options.h"
 #include "audio/audio_diagnostics.h"
 #include "audio/sound_banks.h"
-#include "board/board_settings.h"
 #include "ui/screens.h"
 #include "ui/interface.h"
 
@@ -13,7 +12,8 @@ App::~App()
 {
     // The loader's thread must be over before the sound lists go, whatever the way out.
     releaseLoader(loader);
-    releaseBoardSettings();
+    // Its textures go while the window still exists.
+    board = BoardSettings{};
 }
 
 void App::setMenuVolumes()

@@ -5,6 +5,7 @@
 #include "audio/sound_banks.h"
 #include "board/set_board.h"
 #include "game/world_tables.h"
+#include "input/bindings.h"
 #include "ui/screens.h"
 
 #include <algorithm>
@@ -55,8 +56,9 @@ bool startLevel(App& app)
     if (app.keptBoardScale != 1.0f)
         for (sf::Texture& gauge : app.gaugeTextures) gauge.setSmooth(true);
     const float W = iface.boardFit.width;
-    setBoard(app.creatureTextures, app.buttonTexture, app.gaugeTextures, app.layerSounds, W, W, app.keptBoardOffset,
+    setBoard(app.board, app.creatureTextures, app.buttonTexture, app.gaugeTextures, app.layerSounds, W, W, app.keptBoardOffset,
              game.world);
+    app.routeKeys = routeKeyCodes();
     game.initRoutes();
     if (iface.screen == Tutorial) {
         iface.tutorialStep = 0;

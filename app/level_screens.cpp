@@ -2,8 +2,6 @@
 // draws and the sounds and cursor the frame step asks for.
 #include "app/app_state.h"
 #include "app/level_frame.h"
-#include "game/world_tables.h"
-#include "input/bindings.h"
 #include "ui/screens.h"
 
 namespace {
@@ -70,8 +68,8 @@ void drawBoard(App& app)
 bool levelFrame(App& app, const std::vector<sf::Event>& events, std::size_t& next)
 {
     LevelFrameInput input;
-    for (int k = 0; k < 4; ++k)
-        input.keysHeld[k] = sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(keyBindings()[routeNames[k]].keyCode));
+    for (std::size_t k = 0; k < input.keysHeld.size() && k < app.routeKeys.size(); ++k)
+        input.keysHeld[k] = sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(app.routeKeys[k]));
     input.events.assign(events.begin() + static_cast<std::ptrdiff_t>(next), events.end());
     input.mouse = app.mousePosition();
     input.finishChord = sf::Keyboard::isKeyPressed(sf::Keyboard::Q) && sf::Keyboard::isKeyPressed(sf::Keyboard::X) &&

@@ -33,10 +33,9 @@ void chooseResolution(Interface& iface)
               << " scaleX" << iface.boardScale << std::endl;
 }
 
-void publishBoardSettings(const std::vector<std::vector<sf::Texture>>& atlas, float windowWidth, const BoardFit& fit,
+void publishBoardSettings(BoardSettings& board, const std::vector<std::vector<sf::Texture>>& atlas, float windowWidth, const BoardFit& fit,
                           float verticalOffset, float rectScale)
 {
-    BoardSettings& board = boardSettings();
     board.offscreenX = windowWidth;
     board.creatureScale = fit.width * 0.00048828125f;
     board.boardLeft = fit.left;

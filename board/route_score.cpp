@@ -115,7 +115,7 @@ void Route::setScore(int n)
 
 sf::Vector2f Route::gaugeSegmentBase(int segment) const
 {
-    const BoardSettings& board = boardSettings();
+    const BoardSettings& board = *levelBoard;
     const RefPoint& base = gaugeBase[index];
     const RefPoint& delta = gaugeDelta[index];
     return {(base.x + delta.x * segment) * board.boardScale + board.boardLeft,
@@ -125,7 +125,7 @@ sf::Vector2f Route::gaugeSegmentBase(int segment) const
 void Route::showSegment(int segment, int state)
 {
     if (segment < 0 || segment >= static_cast<int>(gaugeSprites.size())) return;
-    const BoardSettings& board = boardSettings();
+    const BoardSettings& board = *levelBoard;
     // Route 3's sheet has its three segment states in another order.
     int row = index == 3 ? (state + 1) % 3 : state;
     sf::Vector2f at = gaugeSegmentBase(segment);

@@ -3,6 +3,7 @@
 #include "board/route.h"
 
 #include "board/anim_tables.h"
+#include "board/board_settings.h"
 #include "board/route_tables.h"
 
 #include <algorithm>
@@ -10,12 +11,12 @@
 
 void Route::emit(int first, int second, int third)
 {
-    particles.emplace_back(index, first, second, third);
+    particles.emplace_back(*levelBoard, index, first, second, third);
 }
 
 void Route::emitWithTricks(int first, int second, int third, int feint, int fade)
 {
-    Particle creature(index, first, second, third);
+    Particle creature(*levelBoard, index, first, second, third);
     creature.armTricks(feint, fade);
     particles.push_back(creature);
 }

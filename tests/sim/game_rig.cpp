@@ -93,7 +93,7 @@ Player randomPlayer(unsigned seed, double chance)
 
 GameRig::GameRig(int world, bool explore, unsigned seed, bool tutorial)
     : iface(rigWindowWidth, rigWindowHeight, &logStream), board(world), layerSounds(board.soundLists),
-      game(iface, logStream)
+      game(iface, logStream, board.settings)
 {
     srand(seed);
     const int track = worldTrack[world];
@@ -117,7 +117,7 @@ GameRig::GameRig(int world, bool explore, unsigned seed, bool tutorial)
         game.drones[k].setBuffer(droneBuffers[k]);
 
     // The creatures' own settings, as start-up publishes them.
-    BoardSettings& settings = boardSettings();
+    BoardSettings& settings = board.settings;
     settings.creatureTextures.assign(4, {});
     for (int r = 0; r < 4; ++r)
         settings.creatureTextures[r].resize(normalCount[r] + specialCount);

@@ -53,7 +53,7 @@ TEST(RouteConstruction, LevelOfAndScoreLimit)
 TEST(RouteConstruction, PositionsOnTheBoard)
 {
     RouteRig rig(0);
-    setBoardLevel(rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1024.0f, 768.0f, 100.0f, 1);
+    setBoardLevel(rig.settings, rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1024.0f, 768.0f, 100.0f, 1);
     Route route = rig.makeRoute(1);
     EXPECT_EQ(route.homeBase, sf::Vector2f(1123.0f * 0.5f, (542.0f - 100.0f) * 0.5f));
     EXPECT_EQ(route.grabBase, sf::Vector2f(1328.0f * 0.5f, (504.0f - 100.0f) * 0.5f));
@@ -73,19 +73,19 @@ TEST(RouteConstruction, ABoardStandingRightOfTheWindowEdgeTakesEveryPartAlong)
 {
     // A 2560 x 1080 screen: the 1920-wide board stands 320 pixels in.
     RouteRig rig(2);
-    setBoardLevel(rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1920.0f, 1920.0f, 171.0f, 2);
-    BoardSettings& board = boardSettings();
+    setBoardLevel(rig.settings, rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1920.0f, 1920.0f, 171.0f, 2);
+    BoardSettings& board = rig.settings;
     board.creatureScale = 1920.0f / 2048.0f;
     board.creatureOffsetY = 171.0f;
     const sf::Vector2f shift(320.0f, 0.0f);
     for (int index = 0; index < 4; ++index) {
         board.boardLeft = 0.0f;
         Route atEdge = rig.makeRoute(index);
-        Particle creatureAtEdge(index, 0, 1, 2);
-        const sf::Vector2f landingAtEdge = landingBase(index);
+        Particle creatureAtEdge(board, index, 0, 1, 2);
+        const sf::Vector2f landingAtEdge = landingBase(board, index);
         board.boardLeft = shift.x;
         Route inside = rig.makeRoute(index);
-        Particle creatureInside(index, 0, 1, 2);
+        Particle creatureInside(board, index, 0, 1, 2);
         EXPECT_EQ(inside.homeBase, atEdge.homeBase + shift) << index;
         EXPECT_EQ(inside.grabBase, atEdge.grabBase + shift) << index;
         // Segments stand on whole pixels: rounding may move one by a pixel more or less.
@@ -96,7 +96,7 @@ TEST(RouteConstruction, ABoardStandingRightOfTheWindowEdgeTakesEveryPartAlong)
             EXPECT_EQ(moved.y, 0.0f) << index << " segment " << segment;
         }
         EXPECT_EQ(creatureInside.base, creatureAtEdge.base + shift) << index;
-        EXPECT_EQ(landingBase(index), landingAtEdge + shift) << index;
+        EXPECT_EQ(landingBase(board, index), landingAtEdge + shift) << index;
     }
 }
 
@@ -139,7 +139,7 @@ TEST(RouteConstruction, SoundAccessorNeverLeavesItsList)
 TEST(RouteConstruction, HomeIdleFrames)
 {
     RouteRig rig(2);
-    setBoardLevel(rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1600.0f, 1200.0f, 101.0f, 2);
+    setBoardLevel(rig.settings, rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1600.0f, 1200.0f, 101.0f, 2);
     for (int index = 0; index < 4; ++index) {
         Route route = rig.makeRoute(index);
         std::srand(21);

@@ -20,7 +20,7 @@ Particle& placeCreature(Route& route, int relative)
         creature.animation = landingEnding[route.index];
         creature.frameCount = frameCount(route.index, creature.animation, true);
         creature.frame = relative;
-        creature.base = landingBase(route.index);
+        creature.base = landingBase(*route.levelBoard, route.index);
     }
     return creature;
 }
@@ -57,7 +57,7 @@ TEST(RouteGrab, CodeAndResultByRelativeFrame)
             EXPECT_EQ(creature.stage, 3);
             EXPECT_EQ(creature.frame, c.relative); // an early grab plays the ending's lead-in
             EXPECT_EQ(creature.frameCount, frameCount(index, code, true));
-            EXPECT_EQ(creature.base, landingBase(index));
+            EXPECT_EQ(creature.base, landingBase(rig.settings, index));
             EXPECT_EQ(creature.finished, creature.frameCount < c.relative);
             EXPECT_FALSE(route.missedGrab);
         }

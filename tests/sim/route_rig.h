@@ -2,6 +2,7 @@
 // A headless board for driving routes: empty textures, silent bound sounds,
 // a fixed frame time and key presses the way the main loop makes them.
 #include "audio/level_sound.h"
+#include "board/board_settings.h"
 #include "board/route.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -35,4 +36,5 @@ public:
     std::vector<sf::Texture> gaugeTextures;
     sf::SoundBuffer buffer;
     std::vector<std::vector<LevelSound>> soundLists;
+    BoardSettings settings;   // the rig's own board; routes made here stand on it
 };
