@@ -7,6 +7,7 @@
 #include "game/world_tables.h"
 #include "input/bindings.h"
 #include "ui/screens.h"
+#include "board/spawn_state.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ bool startLevel(App& app)
     game.initRoutes();
     if (iface.screen == Tutorial) {
         iface.tutorialStep = 0;
-        for (Route& route : game.routes) route.spawnState = 9;
+        for (Route& route : game.routes) route.spawnState = SpawnTutorial;
     }
     game.startDrone();
     return true;

@@ -3,6 +3,7 @@
 #include "board/route.h"
 
 #include "game/world_tables.h"
+#include "board/spawn_state.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -93,7 +94,7 @@ void Route::updateLayeredMusic(float dt)
         return;
     }
 
-    if (spawnState == 4 && measureCue == 0 && layersPlaying > 1 && measureLength - 0.5f < measureTimer &&
+    if (spawnState == SpawnNormal && measureCue == 0 && layersPlaying > 1 && measureLength - 0.5f < measureTimer &&
         measureTimer < measureLength && (oddMeasure || track != 0))
         measureCue = 1;
 
@@ -102,7 +103,7 @@ void Route::updateLayeredMusic(float dt)
 
     if (stopRequest) {
         finalPhase = true;
-        spawnState = 7;
+        spawnState = SpawnFinal;
         return;
     }
 
@@ -167,7 +168,7 @@ void Route::updateExploreMusic(float dt)
 
 void Route::startGlitch()
 {
-    if (spawnState != 4 || !(measureTimer < measureLength - 1.0f) || effectRunning) return;
+    if (spawnState != SpawnNormal || !(measureTimer < measureLength - 1.0f) || effectRunning) return;
     effectStep = 0;
     effectKind = std::rand() % 4;
     effectTime = 0.0f;

@@ -4,6 +4,7 @@
 #include "board/anim_tables.h"
 #include "board/board_settings.h"
 #include "board/route_tables.h"
+#include "board/spawn_state.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ void Route::resolveFinished()
 
 void Route::scoreMiss(int result)
 {
-    if (spawnState == 9) tutorialResult = result - 1;
+    if (spawnState == SpawnTutorial) tutorialResult = result - 1;
     if (exploreMode != 0) {
         if (gaugeLevel == 0) gaugeEmptyMiss = true;
         gaugeAnim = -1;
@@ -45,7 +46,7 @@ void Route::scoreMiss(int result)
 
 void Route::scoreCatch()
 {
-    if (spawnState == 9) tutorialResult = 1;
+    if (spawnState == SpawnTutorial) tutorialResult = 1;
     if (!started) firstHit = true;
     if (exploreMode != 0) return;
     ++totalHits;
@@ -146,7 +147,7 @@ void Route::updateGauge(float dt)
     if (!(gaugeTimer > period)) return;
     gaugeTimer -= period;
 
-    bool waving = spawnState == 7 && exploreMode == 0;
+    bool waving = spawnState == SpawnFinal && exploreMode == 0;
     if (waving) gaugeFast = false;
     if (gaugeAnim == 0 && !gaugeFast) gaugeLevel = std::min(gaugeLevel + 1, 10);
 

@@ -2,9 +2,9 @@
 
 #include "ui/interface.h"
 #include "ui/screens.h"
+#include "board/spawn_state.h"
 
 namespace {
-constexpr int finalSpawnState = 7;
 // The final-stage banner stays up this long.
 constexpr float bannerSeconds = 8.0f;
 // The explore clock text changes about ten times a second.
@@ -63,7 +63,7 @@ void Game::update(float dt)
         }
         // The routes enter their final phase at the end of their own measure;
         // the level's final stage follows route 0.
-        if (routes[0].spawnState == finalSpawnState && !iface->finalMusicStarted) {
+        if (routes[0].spawnState == SpawnFinal && !iface->finalMusicStarted) {
             *log << "starting final music!" << std::endl;
             iface->finalMusicStarted = true;
             iface->startHudRise();

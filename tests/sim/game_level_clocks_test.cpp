@@ -2,6 +2,7 @@
 // creatures before the end, and what a paused level does not count.
 #include "app/level_clocks.h"
 #include "sim/game_rig.h"
+#include "board/spawn_state.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,10 @@ TEST(GameLevelClocks, NormalLevelStopsCreaturesThenEndsAtItsLength)
     game.finalTime = 104.99f;
     EXPECT_FALSE(updateLevelClocks(game, rig.iface, 0.005f));
     for (const Route& route : game.routes)
-        EXPECT_NE(route.spawnState, 8);
+        EXPECT_NE(route.spawnState, SpawnStopped);
     EXPECT_FALSE(updateLevelClocks(game, rig.iface, 0.01f));
     for (const Route& route : game.routes)
-        EXPECT_EQ(route.spawnState, 8);
+        EXPECT_EQ(route.spawnState, SpawnStopped);
     EXPECT_FLOAT_EQ(game.exploreTimer, 9.985f);
 
     game.finalTime = 111.995f;

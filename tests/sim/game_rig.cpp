@@ -5,6 +5,7 @@
 #include "board/board_settings.h"
 #include "game/world_tables.h"
 #include "ui/screens.h"
+#include "board/spawn_state.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <cstdlib>
@@ -125,7 +126,7 @@ GameRig::GameRig(int world, bool explore, unsigned seed, bool tutorial)
     game.initRoutes();
     if (tutorial) {
         iface.tutorialStep = 0;
-        for (Route& route : game.routes) route.spawnState = 9;
+        for (Route& route : game.routes) route.spawnState = SpawnTutorial;
     }
     game.startDrone();
 }
@@ -179,14 +180,14 @@ RunReport GameRig::run(const Player& player, float maxSeconds)
             if (report.droneStopFrame < 0)
                 report.droneStopFrame = f;
         }
-        if (report.routeZeroFinalFrame < 0 && game.routes[0].spawnState == 7)
+        if (report.routeZeroFinalFrame < 0 && game.routes[0].spawnState == SpawnFinal)
             report.routeZeroFinalFrame = f;
         if (!finalWasOn && game.finalMusicOn && report.finalStageFrame < 0)
             report.finalStageFrame = f;
         finalWasOn = game.finalMusicOn;
         bool allStopped = true;
         for (const Route& route : game.routes)
-            allStopped = allStopped && route.spawnState == 8;
+            allStopped = allStopped && route.spawnState == SpawnStopped;
         if (allStopped && report.spawnStopFrame < 0) {
             report.spawnStopFrame = f;
             report.finalTimeAtSpawnStop = game.finalTime;

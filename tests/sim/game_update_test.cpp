@@ -2,6 +2,7 @@
 // final stage in both modes, and the explore stop.
 #include "app/level_clocks.h"
 #include "sim/game_rig.h"
+#include "board/spawn_state.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST(GameUpdate, FinalStageWaitsForRouteZeroAndStartsOnce)
     putAllAtTop(game);
 
     // Another route reaching its final phase first does not start the music.
-    game.routes[2].spawnState = 7;
+    game.routes[2].spawnState = SpawnFinal;
     for (int frame = 0; frame < 3; ++frame) {
         for (Route& route : game.routes)
             route.stopRequest = false;
@@ -44,7 +45,7 @@ TEST(GameUpdate, FinalStageWaitsForRouteZeroAndStartsOnce)
     EXPECT_FALSE(game.finalMusicOn);
     EXPECT_EQ(rig.logText().find("starting final music!"), std::string::npos);
 
-    game.routes[0].spawnState = 7;
+    game.routes[0].spawnState = SpawnFinal;
     game.update(0.0f);
     EXPECT_EQ(count(rig.logText(), "starting final music!\n"), 1);
     EXPECT_NE(rig.logText().find("final stage\nJUST SET TIMER EXPLORE TO 137\nthis should be equal: 137\n"),

@@ -5,6 +5,7 @@
 #include "board/particle.h"
 #include "board/set_board.h"
 #include "game/world_tables.h"
+#include "board/spawn_state.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(RouteConstruction, EachRouteStartsItsBeatClockOneBeatLater)
     RouteRig rig(3);
     std::vector<Route> routes = rig.makeRoutes();
     std::vector<int> firstBeatFrame(4, -1);
-    for (Route& route : routes) route.spawnState = 8; // count only
+    for (Route& route : routes) route.spawnState = SpawnStopped; // count only
     for (int frame = 1; frame <= 200; ++frame)
         for (int i = 0; i < 4; ++i) {
             routes[i].updateSpawner(rig.dt);

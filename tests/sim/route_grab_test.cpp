@@ -2,6 +2,7 @@
 
 #include "board/anim_tables.h"
 #include "board/route_tables.h"
+#include "board/spawn_state.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST(RouteGrab, HeldKeyCatchesArrivalsAsMisses)
 {
     RouteRig rig(1);
     Route route = rig.makeRoute(0);
-    route.spawnState = 8;
+    route.spawnState = SpawnStopped;
     placeCreature(route, -8);
     RouteRig::holdKey(route);
     rig.frame(route);
@@ -126,7 +127,7 @@ TEST(RouteGrab, CaughtCreatureIsScoredOnceFinished)
 {
     RouteRig rig(1); // two points a level
     Route route = rig.makeRoute(1);
-    route.spawnState = 8;
+    route.spawnState = SpawnStopped;
     placeCreature(route, 2);
     press(route);
     int frames = 0;
