@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/world_tables.h"
 #include "ui/interface.h"
+#include "ui/menu_choices.h"
 
 #include <SFML/Audio.hpp>
 #include <SFML/Graphics.hpp>
@@ -49,8 +50,8 @@ struct App {
 
     ~App();
 
-    // Menu sounds: 0 click, 1 menu loop, 2 loud menu loop, 3 error.
-    void click() { menuSounds[0].play(); }
+    // Menu sounds by MenuSound: click, menu loop, loud menu loop, error.
+    void click() { menuSounds[MenuClick].play(); }
     void setMenuVolumes();
     sf::Vector2f mousePosition() const;
     float width() const { return static_cast<float>(window.getSize().x); }

@@ -8,6 +8,7 @@
 #include "input/bindings.h"
 #include "ui/screens.h"
 #include "board/spawn_state.h"
+#include "ui/menu_choices.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ bool startLevel(App& app)
     // Without its pictures the level would be a black board with white boxes.
     if (!iface.loadWorldGraphics(game.world, app.buttonTexture, app.creatureTextures))
         return failLevelStart(app, "error loading world pictures", iface.failedFile);
-    app.menuSounds[1].stop();
+    app.menuSounds[MenuLoop].stop();
     if (!game.loadBreakMusic(track)) return failLevelStart(app, "error loading final music", breakMusicFile(track));
     if (game.tutorialRequested) {
         iface.screen = Tutorial;
@@ -80,8 +81,8 @@ void leaveLevelWithResult(App& app)
     iface.recordResult(static_cast<int>(game.score), progress, game.totalTime, game.exploreMode, game.world);
     iface.refreshWorldTexts();
     iface.updateDots();
-    app.menuSounds[0].play();
-    app.menuSounds[1].play();
+    app.menuSounds[MenuClick].play();
+    app.menuSounds[MenuLoop].play();
     iface.hideMenu();
     app.window.setMouseCursorVisible(true);
     releaseLoader(app.loader);
@@ -90,8 +91,8 @@ void leaveLevelWithResult(App& app)
 
 void leaveToWorldList(App& app)
 {
-    app.menuSounds[0].play();
-    app.menuSounds[1].play();
+    app.menuSounds[MenuClick].play();
+    app.menuSounds[MenuLoop].play();
     app.iface->hideMenu();
     app.window.setMouseCursorVisible(true);
     app.game->clearRoutes();

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "ui/interface.h"
 #include "ui/screens.h"
+#include "ui/menu_choices.h"
 
 namespace {
 
@@ -42,10 +43,10 @@ void playEvent(Game& game, Interface& iface, const sf::Event& event, sf::Vector2
         outcome.leave = LevelLeave::WithResult;
     } else if (isLeftClick(event) && iface.resultsShown) {
         const int button = iface.buttonAt(mouse.x, mouse.y);
-        if (button == 2) {
+        if (button == PanelRightButton) {
             outcome.click = true;
             iface.toggleResults();
-        } else if (button == 1) {
+        } else if (button == PanelLeftButton) {
             outcome.leave = LevelLeave::WithResult;
         }
     }
@@ -61,10 +62,10 @@ void resultsEvent(Game& game, Interface& iface, const sf::Event& event, sf::Vect
         outcome.leave = LevelLeave::ToWorldList;
     } else if (isLeftClick(event)) {
         const int button = iface.buttonAt(mouse.x, mouse.y);
-        if (button == 2) {
+        if (button == PanelRightButton) {
             outcome.click = true;
             restartLevel(game, iface, outcome);
-        } else if (button == 1) {
+        } else if (button == PanelLeftButton) {
             outcome.leave = LevelLeave::ToWorldList;
         }
     }

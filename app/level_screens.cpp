@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/level_frame.h"
 #include "ui/screens.h"
+#include "ui/menu_choices.h"
 
 namespace {
 
@@ -39,14 +40,15 @@ void drawOverlays(App& app)
     // the player would face the pause panel's buttons instead.
     if (iface.screen != Results && iface.resultsShown) {
         window.draw(iface.pauseSprite);
-        for (int k : {8, 9, 10}) window.draw(iface.labelSprites[k]);
+        for (int k : {LabelPauseQuit, LabelPause, LabelResume}) window.draw(iface.labelSprites[k]);
     } else if (iface.screen == Results) {
         window.draw(iface.pauseSprite);
-        window.draw(iface.labelSprites[11]);
-        window.draw(iface.labelSprites[iface.levelComplete ? 15 : 12]);
+        window.draw(iface.labelSprites[LabelResultsMenu]);
+        window.draw(iface.labelSprites[iface.levelComplete ? LabelLevelComplete : LabelScore]);
         if (iface.newRecord)
-            window.draw(iface.labelSprites[iface.worldCompleted ? 16 : 14], sf::RenderStates(sf::BlendMultiply));
-        window.draw(iface.labelSprites[13]);
+            window.draw(iface.labelSprites[iface.worldCompleted ? LabelWorldCompleted : LabelNewRecord],
+                        sf::RenderStates(sf::BlendMultiply));
+        window.draw(iface.labelSprites[LabelRetry]);
         window.draw(iface.resultText);
     }
 }

@@ -3,6 +3,7 @@
 #include "ui/interface.h"
 #include "ui/screens.h"
 #include "board/spawn_state.h"
+#include "ui/menu_choices.h"
 
 namespace {
 // The final-stage banner stays up this long.
@@ -49,8 +50,8 @@ void Game::update(float dt)
     if (anyFirstHit) {
         stopDrones();
         iface->grabHint = false;
-        if (iface->labelSprites.size() > 3)
-            iface->labelSprites[3].setColor(sf::Color(255, 255, 255, 255));
+        if (iface->labelSprites.size() > LabelExplore)
+            iface->labelSprites[LabelExplore].setColor(sf::Color(255, 255, 255, 255));
         *log << "first grab !" << std::endl;
         for (Route& route : routes)
             route.startRequest = true;

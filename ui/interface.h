@@ -4,6 +4,8 @@
 // Members are public: the main loop and the Game read and write them directly.
 #include "board/board_fit.h"
 #include "profile/profile_origin.h"
+#include "ui/menu_choices.h"
+#include "ui/screens.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -145,8 +147,8 @@ public:
     float pauseDrop = 0.0f;
     float aspectRatio = 0.0f;
     std::string variantName;
-    std::int32_t hoveredSide = 4;
-    std::int32_t screen = 0;
+    std::int32_t hoveredSide = NoSideChosen;   // a MenuSide
+    ScreenNumber screen = MainMenu;
     std::int32_t tutorialStep = 0;
     std::int32_t makingOfPage = 0;
     std::int32_t tutorialFlash = 0;

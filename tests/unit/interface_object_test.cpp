@@ -359,7 +359,7 @@ TEST_F(InterfaceWindowTest, TutorialFlashLastsTwoSeconds)
 
 TEST_F(InterfaceWindowTest, HideMenuLeavesForTheWorldList)
 {
-    iface->screen = 5;
+    iface->screen = Results;
     iface->resultsShown = true;
     iface->bannerVisible = true;
     iface->selectedItem = 2;
