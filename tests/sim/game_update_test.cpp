@@ -87,7 +87,7 @@ TEST(GameUpdate, SilentBoardBringsTheDroneBackAndTheNextCatchStopsIt)
     EXPECT_FALSE(game.droneOn);
     EXPECT_EQ(game.drones[3].getStatus(), sf::SoundSource::Stopped);
     EXPECT_FALSE(rig.iface.grabHint);
-    EXPECT_EQ(rig.iface.labelSprites[3].getColor(), sf::Color(255, 255, 255, 255));
+    EXPECT_EQ(rig.iface.labelSprites[LabelExplore].getColor(), sf::Color(255, 255, 255, 255));
     EXPECT_NE(rig.logText().find("first grab !\n"), std::string::npos);
     for (const Route& route : game.routes)
         EXPECT_TRUE(route.startRequest);

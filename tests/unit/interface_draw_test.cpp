@@ -50,7 +50,7 @@ protected:
 TEST_F(InterfaceDrawTest, PanelContentsOnlyOnTheListsOrWhileOpening)
 {
     const sf::Color dots(10, 20, 30), creature(40, 50, 60);
-    iface->hoveredSide = 1;
+    iface->hoveredSide = SideRight;
     paint(iface->dotsSprites[0], 1, dots);
     paint(iface->creatureSprite, 2, creature);
     iface->creatureAnimating = true;
@@ -72,15 +72,15 @@ TEST_F(InterfaceDrawTest, PanelContentsOnlyOnTheListsOrWhileOpening)
     EXPECT_EQ(at(render(), 2), backdrop);
 
     // The explore list shows no dots.
-    iface->hoveredSide = 3;
+    iface->hoveredSide = SideLeft;
     EXPECT_EQ(at(render(), 1), backdrop);
 }
 
 TEST_F(InterfaceDrawTest, LabelsOneToThreeDarkenWhatLiesUnderThem)
 {
     const sf::Color grey(128, 128, 128);
-    paint(iface->labelSprites[0], 1, grey);
-    paint(iface->labelSprites[2], 2, grey);
+    paint(iface->labelSprites[LabelTitle], 1, grey);
+    paint(iface->labelSprites[LabelMakingOf], 2, grey);
     iface->screen = MainMenu;
     sf::Image menu = render();
     EXPECT_EQ(at(menu, 1), grey);
@@ -98,13 +98,13 @@ TEST_F(InterfaceDrawTest, LabelsOneToThreeDarkenWhatLiesUnderThem)
 TEST_F(InterfaceDrawTest, DimmedExploreLabelLooksFaintUntilItIsFull)
 {
     const sf::Color ink(30, 30, 40);
-    paint(iface->labelSprites[3], 3, ink);
+    paint(iface->labelSprites[LabelExplore], 3, ink);
     iface->screen = MainMenu;
     const sf::Color full = at(render(), 3);
     EXPECT_NEAR(full.r, 200 * 30 / 255, 1);
 
     // As the menu dims it before the first catch.
-    iface->labelSprites[3].setColor(sf::Color(255, 255, 255, 50));
+    iface->labelSprites[LabelExplore].setColor(sf::Color(255, 255, 255, 50));
     const sf::Color faint = at(render(), 3);
     EXPECT_LT(faint.r, backdrop.r);
     EXPECT_GT(faint.r, (full.r + backdrop.r) / 2) << "hardly lighter than the full label";
