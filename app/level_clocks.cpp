@@ -1,9 +1,9 @@
 #include "app/level_clocks.h"
 
+#include "board/spawn_state.h"
 #include "game/game.h"
 #include "ui/interface.h"
 #include "ui/screens.h"
-#include "board/spawn_state.h"
 
 namespace {
 // Creatures stop this long before the break music ends, so the last ones can land.

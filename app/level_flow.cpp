@@ -4,11 +4,11 @@
 #include "app/failure_report.h"
 #include "audio/sound_banks.h"
 #include "board/set_board.h"
+#include "board/spawn_state.h"
 #include "game/world_tables.h"
 #include "input/bindings.h"
-#include "ui/screens.h"
-#include "board/spawn_state.h"
 #include "ui/menu_choices.h"
+#include "ui/screens.h"
 
 #include <algorithm>
 

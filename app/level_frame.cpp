@@ -3,8 +3,8 @@
 #include "app/level_clocks.h"
 #include "game/game.h"
 #include "ui/interface.h"
-#include "ui/screens.h"
 #include "ui/menu_choices.h"
+#include "ui/screens.h"
 
 namespace {
 

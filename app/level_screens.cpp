@@ -2,8 +2,8 @@
 // draws and the sounds and cursor the frame step asks for.
 #include "app/app_state.h"
 #include "app/level_frame.h"
-#include "ui/screens.h"
 #include "ui/menu_choices.h"
+#include "ui/screens.h"
 
 namespace {
 

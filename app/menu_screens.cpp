@@ -1,8 +1,8 @@
 // The menu screens: the main menu's sides, the world lists and the making-of.
 #include "app/app_state.h"
 #include "game/world_tables.h"
-#include "ui/screens.h"
 #include "ui/menu_choices.h"
+#include "ui/screens.h"
 
 namespace {
 

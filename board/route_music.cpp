@@ -2,8 +2,8 @@
 // drones, the glitch effects of a miss and the volume slide.
 #include "board/route.h"
 
-#include "game/world_tables.h"
 #include "board/spawn_state.h"
+#include "game/world_tables.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "game/game.h"
 
-#include "ui/interface.h"
-#include "ui/screens.h"
 #include "board/spawn_state.h"
+#include "ui/interface.h"
 #include "ui/menu_choices.h"
+#include "ui/screens.h"
 
 namespace {
 // The final-stage banner stays up this long.

@@ -1,5 +1,5 @@
-#include "ui/interface.h"
 #include "app/data_folder.h"
+#include "ui/interface.h"
 #include "ui/menu_choices.h"
 
 static void styleText(sf::Text& text, const sf::Font& font, unsigned size, const char* string, sf::Color colour)

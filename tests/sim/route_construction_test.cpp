@@ -4,8 +4,9 @@
 #include "board/board_settings.h"
 #include "board/particle.h"
 #include "board/set_board.h"
-#include "game/world_tables.h"
 #include "board/spawn_state.h"
+#include "game/world_tables.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -183,4 +184,24 @@ TEST(RouteConstruction, GaugeSegmentStates)
         EXPECT_EQ(route.gaugeSprites[0].getTextureRect(), gaugeRect(index, 0, full));
         EXPECT_EQ(route.gaugeSprites[1].getTextureRect(), gaugeRect(index, 1, index == 3 ? 0 : 2));
     }
+}
+
+TEST(RouteConstruction, EveryLevelCopiesItsGrabHandIntoTheSameTexture)
+{
+    ASSERT_TRUE(ensureDisplay());
+    RouteRig rig(0);
+    sf::Texture firstHand, secondHand;
+    ASSERT_TRUE(firstHand.create(4, 4));
+    ASSERT_TRUE(secondHand.create(8, 6));
+    setBoard(rig.settings, rig.homeTextures, firstHand, rig.gaugeTextures, rig.soundLists, 2048.0f, 1536.0f, 0.0f, 0);
+    const sf::Texture* kept = rig.settings.grabTexture.get();
+    ASSERT_NE(kept, nullptr);
+    const Route earlier = rig.makeRoute(2);
+
+    // The next level: a route of the last one still points at a live texture, now the new hand.
+    setBoard(rig.settings, rig.homeTextures, secondHand, rig.gaugeTextures, rig.soundLists, 2048.0f, 1536.0f, 0.0f, 1);
+    EXPECT_EQ(rig.settings.grabTexture.get(), kept);
+    EXPECT_EQ(earlier.grabSprite.getTexture(), kept);
+    EXPECT_EQ(kept->getSize(), sf::Vector2u(8, 6));
+    EXPECT_EQ(rig.makeRoute(2).grabSprite.getTexture(), kept);
 }

@@ -1,7 +1,7 @@
 #include "route_rig.h"
 
-#include "support/test_support.h"
 #include "board/spawn_state.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Four routes of a world played for minutes of game time by scripted players.
 #include "route_rig.h"
 
-#include "game/world_tables.h"
 #include "board/spawn_state.h"
+#include "game/world_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "board/anim_tables.h"
 #include "board/route_tables.h"
-#include "support/test_support.h"
 #include "board/spawn_state.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
