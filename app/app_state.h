@@ -3,10 +3,10 @@
 // destroyed in reverse order when the run ends.
 #include "app/load_with_thread.h"
 #include "audio/level_sound.h"
-#include "board/board_settings.h"
 #include "game/game.h"
-#include "game/world_tables.h"
 #include "ui/interface.h"
+#include "board/board_settings.h"
+#include "game/world_tables.h"
 #include "ui/menu_choices.h"
 
 #include <SFML/Audio.hpp>

@@ -1,12 +1,12 @@
 #include "app/application.h"
 #include "app/app_state.h"
 #include "app/frame_time.h"
-#include "app/level_frame.h"
 #include "app/options.h"
 #include "audio/audio_diagnostics.h"
 #include "audio/sound_banks.h"
 #include "ui/screens.h"
 #include "ui/interface.h"
+#include "app/level_frame.h"
 
 App::~App()
 {

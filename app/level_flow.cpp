@@ -4,11 +4,11 @@
 #include "app/failure_report.h"
 #include "audio/sound_banks.h"
 #include "board/set_board.h"
-#include "board/spawn_state.h"
 #include "game/world_tables.h"
+#include "ui/screens.h"
+#include "board/spawn_state.h"
 #include "input/bindings.h"
 #include "ui/menu_choices.h"
-#include "ui/screens.h"
 
 #include <algorithm>
 
@@ -81,12 +81,7 @@ void leaveLevelWithResult(App& app)
     iface.recordResult(static_cast<int>(game.score), progress, game.totalTime, game.exploreMode, game.world);
     iface.refreshWorldTexts();
     iface.updateDots();
-    app.menuSounds[MenuClick].play();
-    app.menuSounds[MenuLoop].play();
-    iface.hideMenu();
-    app.window.setMouseCursorVisible(true);
-    releaseLoader(app.loader);
-    game.clearRoutes();
+    leaveToWorldList(app);
 }
 
 void leaveToWorldList(App& app)
@@ -95,6 +90,7 @@ void leaveToWorldList(App& app)
     app.menuSounds[MenuLoop].play();
     app.iface->hideMenu();
     app.window.setMouseCursorVisible(true);
-    app.game->clearRoutes();
+    // The loader first: it may still be filling the sounds the routes stop.
     releaseLoader(app.loader);
+    app.game->clearRoutes();
 }

@@ -1,17 +1,13 @@
 #include "app/level_frame.h"
 
 #include "app/level_clocks.h"
+#include "app/pointer_events.h"
 #include "game/game.h"
 #include "ui/interface.h"
 #include "ui/menu_choices.h"
 #include "ui/screens.h"
 
 namespace {
-
-bool isLeftClick(const sf::Event& event)
-{
-    return event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left;
-}
 
 bool isKey(const sf::Event& event, sf::Keyboard::Key key)
 {

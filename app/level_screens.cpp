@@ -1,9 +1,9 @@
 // The window's side of a level frame: the keys and events it reads, what it
 // draws and the sounds and cursor the frame step asks for.
 #include "app/app_state.h"
+#include "ui/screens.h"
 #include "app/level_frame.h"
 #include "ui/menu_choices.h"
-#include "ui/screens.h"
 
 namespace {
 

@@ -1,20 +1,13 @@
 // The menu screens: the main menu's sides, the world lists and the making-of.
 #include "app/app_state.h"
+#include "app/pointer_events.h"
+#include "board/board_fit.h"
 #include "game/world_tables.h"
-#include "ui/menu_choices.h"
+#include "ui/menu_layout.h"
 #include "ui/screens.h"
+#include "ui/menu_choices.h"
 
 namespace {
-
-bool isLeftClick(const sf::Event& event)
-{
-    return event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left;
-}
-
-bool isRightClick(const sf::Event& event)
-{
-    return event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Right;
-}
 
 void chooseSide(App& app, int side, bool explore)
 {
@@ -199,7 +192,7 @@ void makingOfClick(App& app)
     const sf::Vector2f mouse = app.mousePosition();
     const float W = app.width();
     const float H = app.height();
-    const float letterbox = (W * 1536.0f / 2048.0f - H) * 0.5f;
+    const float letterbox = pictureLetterbox(W, H);
     // The top fifth closes the book and does nothing else: a page turned by the
     // same click would still be sliding when the main menu came back.
     if (mouse.y < 0.2f * H) {
@@ -214,8 +207,9 @@ void makingOfClick(App& app)
         app.game->toggleMute();
         app.setMenuVolumes();
     }
-    const sf::FloatRect resetBox(1309.0f * W / 2048.0f, 504.0f * W / 2048.0f - letterbox, 56.0f * W / 2048.0f,
-                                 34.0f * W / 2048.0f);
+    const ReferenceBox& box = resetRecordsBox;
+    const sf::FloatRect resetBox(box.left * W / 2048.0f, box.top * W / 2048.0f - letterbox, box.width * W / 2048.0f,
+                                 box.height * W / 2048.0f);
     if (firstPage && resetBox.contains(mouse)) {
         iface.resetRecords();
         app.menuSounds[MenuError].play();

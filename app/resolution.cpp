@@ -1,16 +1,19 @@
 #include "app/resolution.h"
 #include "board/board_settings.h"
+#include "board/resolution_variants.h"
 #include "ui/interface.h"
 
 #include <iostream>
 
 ResolutionVariant variantForAspect(float aspectRatio)
 {
-    // The thresholds are doubles; the ratio is the float widened.
+    // The bounds are doubles; the ratio is the float widened.
     const double ratio = aspectRatio;
-    if (ratio > 1.7767777777302802) return {"1600_900", 1600.0f, 171.0f};
-    if (ratio > 1.5989999999525026) return {"1600_1000", 1600.0f, 101.0f};
-    return {"2048_1536", 2048.0f, 0.0f};
+    size_t pick = resolutionVariants.size() - 1;   // the last row takes any ratio
+    for (size_t i = pick; i-- > 0;)
+        if (ratio > resolutionVariants[i].minAspect) pick = i;
+    const ResolutionVariantRow& row = resolutionVariants[pick];
+    return {row.name, static_cast<float>(row.width), static_cast<float>(row.offset)};
 }
 
 void chooseResolution(Interface& iface)

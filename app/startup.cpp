@@ -7,6 +7,7 @@
 #include "app/resolution.h"
 #include "audio/sound_banks.h"
 #include "board/anim_tables.h"
+#include "board/board_fit.h"
 #include "input/bindings.h"
 #include "ui/screens.h"
 
@@ -53,7 +54,7 @@ bool showLoadingPicture(App& app, float W, float H)
     app.loadingTexture.setSmooth(true);
     app.loadingSprite.setTexture(app.loadingTexture);
     app.loadingSprite.setScale(W / 2048.0f, W / 2048.0f);
-    app.loadingSprite.setPosition(0.0f, -(W * 1536.0f / 2048.0f - H) * 0.5f);
+    app.loadingSprite.setPosition(0.0f, -pictureLetterbox(W, H));
     app.window.clear(sf::Color(0, 0, 0, 255));
     app.window.draw(app.loadingSprite);
     app.window.display();

@@ -3,6 +3,7 @@
 // rests after it, how many frames each animation has, and where each frame sits
 // on its sprite sheet. The per-frame rows live with the art in art_rows.h.
 #include <array>
+#include <cstddef>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
@@ -21,16 +22,32 @@ constexpr std::array<std::array<int, 7>, 4> specialStoredFrames = {{
     {16, 25, 26, 25, 22, 23, 25},
 }};
 
+// A route's frame table holds the hops' rows (framesPerHop each), then the
+// endings' rows one after the other: where each ending starts and how many rows
+// the table has follow from the counts above.
+using EndingFirstRows = std::array<std::array<int, 7>, 4>;
+constexpr EndingFirstRows endingFirstRows()
+{
+    EndingFirstRows first{};
+    for (std::size_t r = 0; r < first.size(); ++r) {
+        int row = normalCount[r] * framesPerHop;
+        for (std::size_t s = 0; s < first[r].size(); ++s) {
+            first[r][s] = row;
+            row += specialStoredFrames[r][s];
+        }
+    }
+    return first;
+}
+constexpr std::array<int, 4> frameRowCounts()
+{
+    std::array<int, 4> count{};
+    for (std::size_t r = 0; r < count.size(); ++r) count[r] = endingFirstRows()[r][6] + specialStoredFrames[r][6];
+    return count;
+}
 // route x ending -> first row of the ending in the route's frame table
-constexpr std::array<std::array<int, 7>, 4> specialFirstRow = {{
-    {475, 491, 513, 542, 566, 586, 609},
-    {494, 514, 536, 561, 585, 611, 633},
-    {494, 513, 539, 565, 590, 614, 639},
-    {456, 472, 497, 523, 548, 570, 593},
-}};
-
+constexpr EndingFirstRows specialFirstRow = endingFirstRows();
 // route -> rows of its frame table
-constexpr std::array<int, 4> frameRowCount = {635, 662, 664, 618};
+constexpr std::array<int, 4> frameRowCount = frameRowCounts();
 
 // route -> beats of rest each normal animation asks for (the last animation of
 // routes 0..2 has none and is never chosen)

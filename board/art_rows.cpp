@@ -3,7 +3,7 @@
 // The asset generator draws the sheets from these same rows.
 #include "board/art_rows.h"
 
-const ArtRow creatureRows0[635] = {
+const ArtRow creatureRows0[] = {
     // animation 0
     {70, 72, 0, 119, 89, 84},
     {59, 37, 0, 0, 102, 119},
@@ -673,7 +673,7 @@ const ArtRow creatureRows0[635] = {
     {59, 87, 92, 460, 92, 92},
 };
 
-const ArtRow creatureRows1[662] = {
+const ArtRow creatureRows1[] = {
     // animation 0
     {164, 117, 0, 110, 101, 70},
     {163, 77, 0, 0, 104, 110},
@@ -1371,7 +1371,7 @@ const ArtRow creatureRows1[662] = {
     {249, 82, 386, 445, 96, 88},
 };
 
-const ArtRow creatureRows2[664] = {
+const ArtRow creatureRows2[] = {
     // animation 0
     {187, 146, 0, 118, 108, 88},
     {188, 116, 0, 0, 106, 118},
@@ -2071,7 +2071,7 @@ const ArtRow creatureRows2[664] = {
     {302, 215, 0, 488, 98, 98},
 };
 
-const ArtRow creatureRows3[618] = {
+const ArtRow creatureRows3[] = {
     // animation 0
     {48, 136, 0, 118, 94, 80},
     {44, 98, 0, 0, 102, 118},

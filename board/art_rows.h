@@ -3,6 +3,8 @@
 // owner's base position and the rectangle it shows on its sheet, both in
 // reference pixels of a 2048-wide board. These rows are the one source for the
 // game and for the asset generator that draws the sheets, so the two always agree.
+#include "board/anim_tables.h"
+
 #include <array>
 
 struct ArtRow {
@@ -12,10 +14,12 @@ struct ArtRow {
 
 // Creature frames, per route: normal animations first (19 rows each), then the
 // 7 endings one after the other (stored frame counts, lead-in included).
-extern const ArtRow creatureRows0[635];
-extern const ArtRow creatureRows1[662];
-extern const ArtRow creatureRows2[664];
-extern const ArtRow creatureRows3[618];
+// The counts come from the animation tables: more rows do not compile, and a
+// missing row shows as an empty frame (the art row tests look for those).
+extern const ArtRow creatureRows0[frameRowCount[0]];
+extern const ArtRow creatureRows1[frameRowCount[1]];
+extern const ArtRow creatureRows2[frameRowCount[2]];
+extern const ArtRow creatureRows3[frameRowCount[3]];
 extern const std::array<const ArtRow*, 4> creatureRows;
 
 // Grab hand, on the world's button sheet: world x route x (0 open, 1 closed).

@@ -17,3 +17,8 @@ BoardFit fitBoard(float windowWidth, float windowHeight)
     const float width = static_cast<float>(windowHeight * boardAspectWidth / boardAspectHeight);
     return {width, std::floor((windowWidth - width) / 2.0f)};
 }
+
+float pictureLetterbox(float windowWidth, float windowHeight)
+{
+    return (windowWidth * 1536.0f / 2048.0f - windowHeight) * 0.5f;
+}

@@ -8,3 +8,8 @@ struct BoardFit {
 };
 
 BoardFit fitBoard(float windowWidth, float windowHeight);
+
+// A full-screen 4:3 picture (menu backgrounds, making-of slides, the loading
+// picture) is scaled to the window's width and centred: this is how far it
+// reaches above the window's top (negative when the window is taller than 4:3).
+float pictureLetterbox(float windowWidth, float windowHeight);

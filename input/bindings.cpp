@@ -15,9 +15,6 @@ constexpr int joystickButtonEvent = 13;
 constexpr int joystickKind = 2;
 constexpr int joystickStandInKey = 85; // F1: the game polls key codes only
 
-// route index -> default key code: E, P, L, D
-constexpr int defaultKeys[4] = {4, 15, 11, 3};
-
 } // namespace
 
 std::map<std::string, Binding>& keyBindings()
@@ -35,13 +32,6 @@ std::array<std::int32_t, routeNames.size()> routeKeyCodes()
         codes[route] = found == bindings.end() ? Binding{}.keyCode : found->second.keyCode;
     }
     return codes;
-}
-
-int defaultKeyCode(const std::string& routeName)
-{
-    for (int route = 0; route < routeCount; ++route)
-        if (routeName == routeNames[route]) return defaultKeys[route];
-    return -1;
 }
 
 Binding parseKeyWord(const std::string& word)
@@ -76,7 +66,7 @@ void readBindingWords(std::istream& words, std::map<std::string, Binding>& bindi
         if (words >> keyWord) ++keyWordsRead;
         Binding binding = parseKeyWord(keyWord);
         if (binding.keyCode == -1) {
-            binding.keyCode = defaultKeys[route];
+            binding.keyCode = defaultRouteKeys[size_t(route)];
             // An empty word is no word of the file: nothing to point at.
             if (!keyWord.empty()) {
                 if (unknownAt != keyWordsRead) unknown.push_back({keyWord, {}});
@@ -114,7 +104,7 @@ void setDefaultBindings()
         Binding binding;
         binding.inputKind = 0;
         binding.eventType = keyPressedEvent;
-        binding.keyCode = defaultKeys[route];
+        binding.keyCode = defaultRouteKeys[size_t(route)];
         keyBindings()[routeNames[route]] = binding;
     }
 }

@@ -39,10 +39,10 @@ enum class BindingsFile { Read, Missing, NotRegular };
 // Only a regular file is read: when there is none, or the name is taken by a
 // pipe, a device or a folder, the map is left untouched.
 BindingsFile loadBindings(std::vector<std::string>* notes = nullptr);
+// route index -> default key code (sf::Keyboard::Key): E, P, L, D
+constexpr std::array<int, 4> defaultRouteKeys = {4, 15, 11, 3};
 // E, P, L, D for CUBES, CITRUS, DODEC, PYRAM.
 void setDefaultBindings();
-// Default key code of a route name; -1 for any other name.
-int defaultKeyCode(const std::string& routeName);
 // The start-up step: "bindings.txt" if it can be read, the default keys otherwise,
 // one log line saying which, then the notes of readBindingWords.
 void readKeyBindings(std::ostream& log);

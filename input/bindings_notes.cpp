@@ -1,6 +1,7 @@
 #include "input/bindings_notes.h"
 
 #include "game/world_tables.h"
+#include "input/bindings.h"
 #include "input/key_names.h"
 
 namespace {
@@ -42,8 +43,8 @@ std::string unknownKeyWordNote(const UnknownKeyWord& unknown)
 {
     std::string note = prefix + quoted(unknown.word) + " is not a key name; ";
     if (unknown.routes.size() == 1) {
-        const char* route = routeNames[unknown.routes[0]];
-        return note + route + " gets its default key " + keyName(defaultKeyCode(route));
+        const size_t route = static_cast<size_t>(unknown.routes[0]);
+        return note + routeNames[route] + " gets its default key " + keyName(defaultRouteKeys[route]);
     }
     std::vector<std::string> routes;
     for (int route : unknown.routes) routes.push_back(routeNames[route]);

@@ -5,8 +5,11 @@
 //
 // zentrel-assets --check DIR: checks a data folder against its manifest,
 // checksums included (the game itself only looks at presence and sizes).
+//
+// zentrel-assets --tables: prints the game's tables as JSON (for the checks).
 #include "tools/folder_report.h"
 #include "tools/manifest.h"
+#include "tools/table_dump.h"
 
 #include <filesystem>
 #include <iostream>
@@ -16,8 +19,12 @@
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--check") return checkDataFolder(argv[2]);
+    if (argc == 2 && std::string(argv[1]) == "--tables") {
+        writeTableDump(std::cout);
+        return std::cout.good() ? 0 : 1;
+    }
     if (argc != 2 || std::string(argv[1]).rfind("--", 0) == 0) {
-        std::cerr << "usage: zentrel-assets OUTDIR\n       zentrel-assets --check DIR" << std::endl;
+        std::cerr << "usage: zentrel-assets OUTDIR\n       zentrel-assets --check DIR\n       zentrel-assets --tables" << std::endl;
         return 2;
     }
     const std::string outDir = argv[1];

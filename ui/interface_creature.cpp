@@ -1,7 +1,8 @@
+#include "ui/interface.h"
 #include "board/anim_tables.h"
 #include "game/world_tables.h"
-#include "ui/interface.h"
 #include "ui/label_anchors.h"
+#include "ui/menu_layout.h"
 #include "ui/menu_choices.h"
 
 static sf::IntRect scaledRect(const sf::IntRect& rect, float scale)
@@ -19,8 +20,8 @@ void Interface::placeVolumeFrame(int frame)
     // The icon's reference point lies on the making-of slide, which follows the window width.
     const float L = letterbox();
     volumeAnimSprite.setPosition(
-        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.x) + 1267.0f * windowWidth / 2048.0f)),
-        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.y) + 945.0f * windowWidth / 2048.0f - L)));
+        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.x) + volumeIconAt.x * windowWidth / 2048.0f)),
+        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.y) + volumeIconAt.y * windowWidth / 2048.0f - L)));
     volumeAnimSprite.setTexture(volumeAnimTexture);
     volumeAnimSprite.setTextureRect(scaledRect(interfaceFrameRect(frame), frameRectScale));
 }

@@ -1,6 +1,6 @@
 #include "ui/interface.h"
-#include "ui/menu_choices.h"
 #include "ui/screens.h"
+#include "ui/menu_choices.h"
 #include <algorithm>
 
 void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const

@@ -1,4 +1,5 @@
 #include "ui/interface.h"
+#include "board/board_fit.h"
 #include "ui/screens.h"
 #include "ui/label_anchors.h"
 #include "ui/menu_hit_tests.h"
@@ -12,7 +13,7 @@ float ease(float t)
 
 float Interface::letterbox() const
 {
-    return (windowWidth * 1536.0f / 2048.0f - windowHeight) / 2.0f;
+    return pictureLetterbox(windowWidth, windowHeight);
 }
 
 void Interface::placeLabel(int label, float dx, float dy)

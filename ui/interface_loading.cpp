@@ -1,5 +1,6 @@
-#include "app/data_folder.h"
 #include "ui/interface.h"
+#include "app/data_folder.h"
+#include "board/board_fit.h"
 #include "ui/menu_choices.h"
 
 static void styleText(sf::Text& text, const sf::Font& font, unsigned size, const char* string, sf::Color colour)
@@ -102,7 +103,7 @@ bool Interface::loadMenuGraphics()
 
     // A 4:3 slide scaled to the window width, centred vertically.
     pageSprite.setScale(W / 2048.0f, W / 2048.0f);
-    pageSprite.setPosition(0.0f, (H - W * 1536.0f / 2048.0f) / 2.0f);
+    pageSprite.setPosition(0.0f, -pictureLetterbox(W, H));
     nextPageSprite.setScale(W / 2048.0f, W / 2048.0f);
     return true;
 }

@@ -1,8 +1,8 @@
-#include "app/data_folder.h"
 #include "ui/interface.h"
-#include "ui/menu_choices.h"
+#include "app/data_folder.h"
 #include "ui/return_freed_memory.h"
 #include "ui/sprite_pictures.h"
+#include "ui/menu_choices.h"
 
 bool Interface::loadMakingOfSlide(unsigned k)
 {

@@ -1,8 +1,8 @@
 #include "ui/interface.h"
-#include "ui/label_anchors.h"
-#include "ui/menu_choices.h"
 #include "ui/sprite_pictures.h"
+#include "ui/label_anchors.h"
 #include "ui/world_records.h"
+#include "ui/menu_choices.h"
 #include <algorithm>
 
 bool Interface::menuSlideRunning() const

@@ -1,5 +1,8 @@
 #include "ui/menu_hit_tests.h"
 #include "game/world_tables.h"
+#include "ui/menu_layout.h"
+
+#include <cstddef>
 
 // The pointer on the very top or bottom row would divide by zero below.
 static float keepOffEdges(float y, float height)
@@ -35,9 +38,11 @@ int sideOfWindow(float x, float y, float height, float aspectRatio)
 int panelButtonAt(float x, float y, float width, float height)
 {
     y = keepOffEdges(y, height);
-    if (y > 165.0f * height / 1536.0f && y < 537.0f * height / 1536.0f) {
-        if (x > 242.0f * width / 2048.0f && x < 521.0f * width / 2048.0f) return 1;
-        if (x > 1524.0f * width / 2048.0f && x < 1868.0f * width / 2048.0f) return 2;
+    for (std::size_t i = 0; i < panelButtons.size(); ++i) {
+        const ReferenceBox& b = panelButtons[i];
+        if (y > b.top * height / 1536.0f && y < (b.top + b.height) * height / 1536.0f &&
+            x > b.left * width / 2048.0f && x < (b.left + b.width) * width / 2048.0f)
+            return static_cast<int>(i) + 1;
     }
     return 0;
 }
@@ -46,12 +51,10 @@ int exploreListItemAt(float x, float y, float width, float height, const std::ve
 {
     y = keepOffEdges(y, height);
     int item = -1;
-    if (inBand(y, height, 860.0f, 1017.0f)) item = 1;
-    else if (inBand(y, height, 1017.0f, 1137.0f)) item = 3;
-    else if (inBand(y, height, 1137.0f, 1278.0f)) item = 2;
-    else if (inBand(y, height, 1278.0f, 1400.0f)) item = 0;
-    if (x <= 300.0f * width / 2048.0f) item = 5;
-    if (x >= 1850.0f * width / 2048.0f) return 6;
+    for (std::size_t row = 0; row + 1 < exploreListEdges.size(); ++row)
+        if (inBand(y, height, exploreListEdges[row], exploreListEdges[row + 1])) item = rowWorld[row];
+    if (x <= exploreListMargins.left * width / 2048.0f) item = 5;
+    if (x >= exploreListMargins.right * width / 2048.0f) return 6;
     if (item >= 0 && item <= 3 && !completed(progress, worldTrack[item])) return -2;
     return item;
 }
@@ -60,13 +63,11 @@ int normalListItemAt(float x, float y, float width, float height)
 {
     y = keepOffEdges(y, height);
     int item = -1;
-    if (inBand(y, height, 800.0f, 934.0f)) item = 8;
-    else if (inBand(y, height, 934.0f, 1060.0f)) item = 1;
-    else if (inBand(y, height, 1060.0f, 1179.0f)) item = 3;
-    else if (inBand(y, height, 1179.0f, 1312.0f)) item = 2;
-    else if (inBand(y, height, 1312.0f, 1440.0f)) item = 0;
-    if (x <= 220.0f * width / 2048.0f) item = 5;
-    if (x >= 1700.0f * width / 2048.0f) item = 6;
+    if (inBand(y, height, normalListEdges[0], normalListEdges[1])) item = 8;
+    for (std::size_t row = 0; row + 2 < normalListEdges.size(); ++row)
+        if (inBand(y, height, normalListEdges[row + 1], normalListEdges[row + 2])) item = rowWorld[row];
+    if (x <= normalListMargins.left * width / 2048.0f) item = 5;
+    if (x >= normalListMargins.right * width / 2048.0f) item = 6;
     return item;
 }
 

@@ -6,9 +6,10 @@ wrote the same bytes, and the generator's check mode passes the data and names
 a file damaged without a change of size. Each run's time is printed, not
 judged: on a loaded machine it says nothing about the code.
 
-usage: check_generated_assets.py ZENTREL_ASSETS SOURCE_DIR
+usage: check_generated_assets.py ZENTREL_ASSETS
 """
 import filecmp
+import json
 import os
 import re
 import struct
@@ -19,49 +20,24 @@ import time
 
 
 
-# --- tables read from the sources, so the sheet sizes follow the rows ---
+# --- the tables, as the generator prints them, so the sheet sizes follow the rows ---
 
-def read(path):
-    with open(path, encoding="utf-8") as f:
-        return f.read()
-
-
-def int_list(text):
-    return [int(v) for v in re.findall(r"-?\d+", text)]
-
-
-def array_rows(source, name):
-    """The rows {x, y, left, top, width, height} of one ArtRow array, in order."""
-    match = re.search(r"const ArtRow " + re.escape(name) + r"\b[^=]*=\s*\{(.*?)\n\};", source, re.S)
-    if not match:
-        raise SystemExit("cannot find %s in art_rows.cpp" % name)
-    body = re.sub(r"//[^\n]*", "", match.group(1))
-    rows = re.findall(r"\{\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*\}", body)
-    return [tuple(int(v) for v in row) for row in rows]
-
-
-def constexpr_array(source, name):
-    match = re.search(name + r"\s*=\s*(\{.*?\});", source, re.S)
-    if not match:
-        raise SystemExit("cannot find %s" % name)
-    return int_list(match.group(1))
+def read_tables(generator):
+    done = subprocess.run([generator, "--tables"], stdout=subprocess.PIPE, check=True, timeout=60)
+    return json.loads(done.stdout)
 
 
 def sheet_size(rows):
+    """Width and height of a sheet holding rows [x, y, left, top, width, height]."""
     return (max(r[2] + r[4] for r in rows), max(r[3] + r[5] for r in rows))
 
 
-def expected_pictures(source_dir):
+def expected_pictures(tables):
     """Path under the output folder -> (width, height); None where any size will do."""
-    tables = read(os.path.join(source_dir, "board", "anim_tables.h"))
-    rows_header = read(os.path.join(source_dir, "board", "art_rows.h"))
-    rows_source = read(os.path.join(source_dir, "board", "art_rows.cpp"))
-    normal_count = constexpr_array(tables, r"normalCount")
-    stored = constexpr_array(tables, r"specialStoredFrames")
-    gauge_first = constexpr_array(rows_header, r"gaugeFirstRow")
-
+    t = tables["pictures"]
+    hop = t["framesPerHop"]
     pictures = {}
-    full = (2048, 1536)
+    full = tuple(tables["menus"]["referenceSize"])
     for name in ("loading.jpg", "centre.jpg", "pause.png", "side1.jpg", "side3.jpg"):
         pictures["graphs/Menu/fondsNus/" + name] = full
     pictures["graphs/Menu/fondsNus/score.png"] = None
@@ -73,39 +49,34 @@ def expected_pictures(source_dir):
     for k in range(8):
         pictures["graphs/Tuto/tut%d.png" % k] = None
     for world in range(4):
-        for variant, size in (("1600_900", (1600, 900)), ("1600_1000", (1600, 1000)), ("2048_1536", full)):
-            pictures["graphs/Board/plateau_%d_%s.jpg" % (world, variant)] = size
+        for variant in t["resolutionVariants"]:
+            pictures["graphs/Board/plateau_%d_%s.jpg" % (world, variant["name"])] = tuple(variant["size"])
 
-    for route in range(4):
-        rows = array_rows(rows_source, "creatureRows%d" % route)
-        for a in range(normal_count[route]):
-            pictures["graphs/Atlas/%d_%d.png" % (route, a)] = sheet_size(rows[a * 19:(a + 1) * 19])
-        first = normal_count[route] * 19
-        for s in range(7):
-            count = stored[route * 7 + s]
-            pictures["graphs/Atlas/%d_%d.png" % (route, normal_count[route] + s)] = \
-                sheet_size(rows[first:first + count])
+    for route, rows in enumerate(t["creatureRows"]):
+        normal = t["normalCount"][route]
+        for a in range(normal):
+            pictures["graphs/Atlas/%d_%d.png" % (route, a)] = sheet_size(rows[a * hop:(a + 1) * hop])
+        first = normal * hop
+        for s, count in enumerate(t["specialStoredFrames"][route]):
+            pictures["graphs/Atlas/%d_%d.png" % (route, normal + s)] = sheet_size(rows[first:first + count])
             first += count
+        if first != len(rows):
+            raise SystemExit("route %d: the animations use %d of %d frame rows" % (route, first, len(rows)))
 
-    gauge = array_rows(rows_source, "gaugeRows")
-    for route in range(4):
-        start = gauge_first[route]
+    gauge = t["gaugeRows"]
+    for route, start in enumerate(t["gaugeFirstRow"]):
         pictures["graphs/Jauges/J%d.png" % route] = sheet_size(gauge[start:start + 33])
-    hands = array_rows(rows_source, "grabHandRows")
-    homes = array_rows(rows_source, "homeRows")
-    for world in range(4):
-        pictures["graphs/Button/b%d.png" % world] = sheet_size(hands[world * 8:(world + 1) * 8])
-        for route in range(4):
-            first = (world * 4 + route) * 10
-            pictures["graphs/Slime/p%d%d.png" % (world, route)] = sheet_size(homes[first:first + 9])
-    pictures["graphs/Menu/animVolume.png"] = sheet_size(array_rows(rows_source, "interfaceRows"))
+    for world, hands in enumerate(t["grabHandRows"]):
+        pictures["graphs/Button/b%d.png" % world] = sheet_size(hands)
+        for route, homes in enumerate(t["homeRows"][world]):
+            pictures["graphs/Slime/p%d%d.png" % (world, route)] = sheet_size(homes[:9])
+    pictures["graphs/Menu/animVolume.png"] = sheet_size(t["interfaceRows"])
     return pictures
 
 
-def expected_sounds(source_dir):
+def expected_sounds(tables):
     """Every sound file the game reads under vo_audio/."""
-    tracks = read(os.path.join(source_dir, "game", "world_tables.h"))
-    layers = constexpr_array(tracks, r"layerCount")
+    layers = tables["worlds"]["layerCount"]
     files = [
         "vo_audio/zentrel_menu/zentrel_menu_click1.ogg",
         "vo_audio/zentrel_menu/zentrel_menu_loop3.ogg",
@@ -117,7 +88,7 @@ def expected_sounds(source_dir):
         t = track + 1
         files += ["vo_audio/zentrel_touches/zentrel_vo%d/zentrel_vo%d_touche%d.ogg" % (t, t, k) for k in range(1, 5)]
         for route in range(4):
-            for v in range(1, layers[track * 4 + route] + 1):
+            for v in range(1, layers[track][route] + 1):
                 files.append("vo_audio/zentrel_vo%d_waves/zentrel_vo%d_t%d_%d.ogg" % (t, t, route + 1, v))
         files.append("vo_audio/zentrel_vo%d_waves/zentrel_vo%d_break_scoring.ogg" % (t, t))
     return files
@@ -219,10 +190,11 @@ def check_manifest(generator, out_dir, problems):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    generator, source_dir = sys.argv[1], sys.argv[2]
+    generator = sys.argv[1]
+    tables = read_tables(generator)
     problems = []
     with tempfile.TemporaryDirectory(prefix="zentrel-assets-") as scratch:
         first, second = os.path.join(scratch, "first"), os.path.join(scratch, "second")
@@ -231,7 +203,7 @@ def main():
             if code != 0:
                 problems.append("zentrel-assets exited with %d" % code)
 
-        pictures = expected_pictures(source_dir)
+        pictures = expected_pictures(tables)
         for path, size in sorted(pictures.items()):
             full_path = os.path.join(first, path)
             if not os.path.isfile(full_path):
@@ -251,7 +223,7 @@ def main():
                 if f.read(4) not in (b"OTTO", b"\x00\x01\x00\x00"):
                     problems.append("graphs/SATELLITE.OTF is not an OpenType font")
 
-        for path in expected_sounds(source_dir):
+        for path in expected_sounds(tables):
             full_path = os.path.join(first, path)
             if not os.path.isfile(full_path):
                 problems.append("missing " + path)
@@ -261,7 +233,7 @@ def main():
                         problems.append(path + " is not an Ogg file")
         # The music itself: lengths, layers that build up, loops that join.
         sounds_check = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds_check.py")
-        if subprocess.run([sys.executable, sounds_check, first]).returncode != 0:
+        if subprocess.run([sys.executable, sounds_check, generator, first]).returncode != 0:
             problems.append("the sound check failed (see above)")
 
         files_first, files_second = all_files(first), all_files(second)

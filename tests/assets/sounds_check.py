@@ -5,20 +5,15 @@ route 0 of track 2), break music outlasts
 the break, each route's layers grow louder one by one, the drones and menu loops
 join end to start without a click, and nothing is silent or clipping.
 
-usage: sounds_check.py OUTDIR   (needs sox and soxi on the PATH)
+usage: sounds_check.py ZENTREL_ASSETS OUTDIR   (needs sox and soxi on the PATH)
+The track tables come from `ZENTREL_ASSETS --tables`.
 """
 import array
+import json
 import os
 import subprocess
 import sys
 
-MEASURE_LENGTH = [6.85, 13.24, 15.26, 30.0]
-BREAK_LENGTH = [112, 120, 139, 137]
-LAYER_COUNT = [[7, 7, 7, 7], [5, 5, 5, 5], [6, 7, 5, 5], [5, 5, 5, 6]]
-# route 0 of track 2: its last two sounds are extra fills, not layers
-EXTRA_SOUNDS = {(2, 0): 2}
-# measures one layer sound lasts: route 0 of track 2 restarts every other measure
-PHRASE_MEASURES = {(2, 0): 2}
 SILENT_RMS = 0.003       # about -50 dBFS
 CLIPPING_PEAK = 0.99
 LENGTH_TOLERANCE = 0.005
@@ -57,6 +52,24 @@ def measure(path):
         values[name.strip()] = value.strip()
     peak = max(abs(float(values["Maximum amplitude"])), abs(float(values["Minimum amplitude"])))
     return duration, float(values["RMS     amplitude"]), peak
+
+
+def read_tables(generator):
+    """The track tables: measure and break lengths, layer counts, phrase lengths."""
+    global MEASURE_LENGTH, BREAK_LENGTH, LAYER_COUNT, EXTRA_SOUNDS, PHRASE_MEASURES
+    done = subprocess.run([generator, "--tables"], stdout=subprocess.PIPE, check=True, timeout=60)
+    worlds = json.loads(done.stdout)["worlds"]
+    MEASURE_LENGTH = worlds["trackMeasureLength"]
+    BREAK_LENGTH = worlds["trackLength"]
+    LAYER_COUNT = worlds["layerCount"]
+    # sounds of a route past its layers proper are extra fills, not layers
+    EXTRA_SOUNDS = {(track, route): count - proper
+                    for track, (counts, propers) in enumerate(zip(LAYER_COUNT, worlds["properLayerCount"]))
+                    for route, (count, proper) in enumerate(zip(counts, propers)) if count != proper}
+    # measures one layer sound lasts, where a route's phrase is longer than one
+    PHRASE_MEASURES = {(track, route): measures
+                       for track, row in enumerate(worlds["layerSoundMeasures"])
+                       for route, measures in enumerate(row) if measures != 1}
 
 
 def looped_files():
@@ -130,10 +143,11 @@ def check(root):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: sounds_check.py OUTDIR", file=sys.stderr)
+    if len(sys.argv) != 3:
+        print("usage: sounds_check.py ZENTREL_ASSETS OUTDIR", file=sys.stderr)
         return 2
-    faults = check(sys.argv[1])
+    read_tables(sys.argv[1])
+    faults = check(sys.argv[2])
     for fault in faults:
         print(fault)
     print("%d sound faults" % len(faults) if faults else "sounds ok")

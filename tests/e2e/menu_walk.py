@@ -2,7 +2,7 @@
 mouse, checked on screenshots; the menu test files run it at their screen sizes."""
 
 from harness import image_stats
-from menu_support import (DIFFERENT, EXIT_TIMEOUT, ONE_WORLD_DONE, SAME, Layout, click_at,
+from support import (DIFFERENT, EXIT_TIMEOUT, ONE_WORLD_DONE, SAME, Layout, click_at,
                           creature_row, image_difference, keep_shot, settle,
                           wait_for_creature_row, wait_for_menu, wait_for_screen)
 

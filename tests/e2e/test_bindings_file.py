@@ -6,7 +6,7 @@ import os
 import unittest
 
 from harness import GameTestCase
-from level_support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, STARTUP_TIMEOUT, open_normal_list,
+from support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, STARTUP_TIMEOUT, open_normal_list,
                            tap_until_log, wait_for_count, wait_for_menu)
 
 

@@ -20,7 +20,7 @@ import time
 import unittest
 
 from harness import GameTestCase
-from level_support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROUTES_CLEARED, open_normal_list,
+from support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROUTES_CLEARED, open_normal_list,
                            wait_for_count, wait_for_menu)
 
 W, H = 1280, 800

@@ -9,7 +9,7 @@ import time
 import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
-from level_support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROW_KEYS, ROW_WORLD,
+from support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROW_KEYS, ROW_WORLD,
                            WORLD_TRACK, changed_pixels, count_lines, keep_files_when_asked,
                            open_explore_list, profile_bytes, read_profile, wait_for_count,
                            wait_for_menu)

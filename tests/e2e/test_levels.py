@@ -8,11 +8,11 @@ import time
 import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
-from level_support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROUTE_KEYS, ROUTES_CLEARED,
+from support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROUTE_KEYS, ROUTES_CLEARED,
                            ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, colour_means,
                            count_lines, keep_files_when_asked, loudness, open_normal_list,
                            read_profile, row_point, tap, tap_until_log, wait_for_count,
-                           wait_for_menu, wav_now)
+                           wait_for_menu, wav_position)
 
 W, H = 1280, 800
 RESULTS_SLIDE = 1.3   # the pause panel slides in or out in about a second
@@ -125,7 +125,7 @@ class LevelTest(GameTestCase):
 
         run.click(*row_point(row, W, H))
         wait_for_count(run, INIT_ROUTES, 1, timeout=30)
-        start = wav_now(run)
+        start = wav_position(run)
         time.sleep(4.0)
         board = run.screenshot("board")
         drone = loudness(run, start + 1.0, 2.5)
@@ -135,14 +135,14 @@ class LevelTest(GameTestCase):
         # (a press with nothing in reach would play the route's touch sound).
         run.key("space")
         time.sleep(RESULTS_SLIDE)
-        paused_at = wav_now(run)
+        paused_at = wav_position(run)
         pause = run.screenshot("pause_panel")
         self.assertGreater(image_stats(pause, PANEL)[0], image_stats(board, PANEL)[0] + 0.2,
                            "no pause panel over the board")
         for _ in range(3):
             tap(run, *ROUTE_KEYS)
             time.sleep(0.6)
-        resumed_at = wav_now(run)
+        resumed_at = wav_position(run)
         self.assertLess(loudness(run, paused_at, resumed_at - paused_at), 0.002,
                         "sound while paused")
         self.assertNotIn("first grab !", run.log_lines())
@@ -156,7 +156,7 @@ class LevelTest(GameTestCase):
 
         # The first catch stops the drone; the music layers come in at the next measure.
         tap_until_log(run, ROUTE_KEYS, "first grab !", timeout=120)
-        caught_at = wav_now(run)
+        caught_at = wav_position(run)
         time.sleep(7.0)
         layers = loudness(run, caught_at + 2.5, 4.0)
         self.assertGreater(layers, 0.004, "no music layers after the first catch")
@@ -165,7 +165,7 @@ class LevelTest(GameTestCase):
         # Paused with Escape: music silent; a second Escape leaves with the result.
         run.key("Escape")
         time.sleep(RESULTS_SLIDE)
-        paused_at = wav_now(run)
+        paused_at = wav_position(run)
         time.sleep(1.5)
         self.assertLess(loudness(run, paused_at, 1.2), 0.002, "the layers go on while paused")
         run.key("Escape")

@@ -6,7 +6,7 @@ key and click was ignored from then on, about one try in two."""
 import unittest
 
 from harness import GameTestCase
-from menu_support import EXIT_TIMEOUT, Layout, click_at, settle, wait_for_menu, wait_for_screen
+from support import EXIT_TIMEOUT, Layout, click_at, settle, wait_for_menu, wait_for_screen
 from menu_walk import MenuWalk
 
 # Enough tries that a lock-up showing half the time cannot slip through.

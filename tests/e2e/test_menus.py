@@ -6,7 +6,7 @@ and the explore side staying shut while no world is completed."""
 import unittest
 
 from harness import GameTestCase
-from menu_support import (NO_WORLD_DONE, EXIT_TIMEOUT, Layout, click_at, loud_span, settle,
+from support import (NO_WORLD_DONE, EXIT_TIMEOUT, Layout, click_at, loud_span, settle,
                           wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
 from menu_walk import MenuWalk
 

@@ -6,7 +6,7 @@ import time
 import unittest
 
 from harness import GameRun, GameTestCase
-from level_support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, open_normal_list, tap,
+from support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, open_normal_list, tap,
                            wait_for_count, wait_for_menu)
 
 NOTICE = "no sound device: the game plays silently"

@@ -6,7 +6,7 @@ import os
 import unittest
 
 from harness import GameTestCase
-from menu_support import (EXIT_TIMEOUT, ONE_WORLD_DONE, SAME, ZERO_PROFILE, Layout, click_at,
+from support import (EXIT_TIMEOUT, ONE_WORLD_DONE, SAME, ZERO_PROFILE, Layout, click_at,
                           image_difference, loud_span, settle, wait_for_menu, wait_for_screen,
                           wait_for_wav, wav_position, wav_rms)
 

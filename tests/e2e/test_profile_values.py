@@ -6,7 +6,7 @@ is an error and the original file is kept in profile.zob.bak."""
 import unittest
 
 from harness import GameTestCase
-from menu_support import (EXIT_TIMEOUT, SAME, image_difference, profile_bytes, settle, wait_for_menu,
+from support import (EXIT_TIMEOUT, SAME, image_difference, profile_bytes, settle, wait_for_menu,
                           wait_for_screen)
 
 NAN = float("nan")

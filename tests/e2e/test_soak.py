@@ -25,8 +25,8 @@ import time
 import unittest
 
 from harness import GameTestCase
-from level_support import count_lines, tap, wait_for_count
-from menu_support import ONE_WORLD_DONE, SAME, STARTUP_TIMEOUT, image_difference, keep_shot, wait_for_screen
+from support import (INIT_ROUTES, ONE_WORLD_DONE, ROUTE_KEYS, SAME, STARTUP_TIMEOUT, count_lines,
+                     image_difference, keep_shot, tap, wait_for_count, wait_for_screen)
 
 SOAK_SECONDS = float(os.environ.get("ZENTREL_SOAK_SECONDS", "180"))
 CHECK_EVERY = 30.0        # seconds of random input between two answer checks
@@ -40,11 +40,10 @@ SETTLE_LOOKS = 8          # looks at the screen before a random Escape
 BURST_ACTIONS = 5         # random turns through the making-of at each check
 WIDTH, HEIGHT = 1280, 720
 MENU_LOADED = "done loading images"
-LEVEL_BUILT = "init routes !"
+LEVEL_BUILT = INIT_ROUTES
 
-KEYS = ("Up", "Down", "Left", "Right", "Return", "space", "e", "p", "l", "d",
+KEYS = ("Up", "Down", "Left", "Right", "Return", "space") + ROUTE_KEYS + (
         "0", "1", "2", "3", "4", "KP_0", "KP_1", "KP_2", "KP_3", "KP_4", "x", "q")
-ROUTE_KEYS = ("e", "p", "l", "d")
 
 
 def rss_mib(pid):

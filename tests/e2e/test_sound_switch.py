@@ -6,7 +6,7 @@ import re
 import unittest
 
 from harness import GameTestCase
-from menu_support import (EXIT_TIMEOUT, Layout, click_at, image_difference, settle,
+from support import (EXIT_TIMEOUT, Layout, click_at, image_difference, settle,
                           wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
 
 MUTE_STAGE = re.compile(r"^animmutestage\d$")

@@ -6,7 +6,7 @@ import time
 import unittest
 
 from harness import GameTestCase, image_stats
-from level_support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, ROUTES_CLEARED,
+from support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, ROUTES_CLEARED,
                            changed_pixels, count_lines, keep_files_when_asked, open_normal_list,
                            tap_until_log, wait_for_count, wait_for_menu)
 

@@ -7,8 +7,7 @@ import time
 import unittest
 
 from harness import GameTestCase, image_stats
-from level_support import changed_pixels
-from menu_support import keep_shot, settle, wait_for_menu
+from support import changed_pixels, keep_shot, settle, wait_for_menu
 
 # The routes are built and the board is drawn.
 BOARD_SETTLES = 1.5

@@ -1,8 +1,8 @@
 // The shell's per-frame clock work of a level: final clocks, the stop of the
 // creatures before the end, and what a paused level does not count.
+#include "sim/game_rig.h"
 #include "app/level_clocks.h"
 #include "board/spawn_state.h"
-#include "sim/game_rig.h"
 
 #include <gtest/gtest.h>
 

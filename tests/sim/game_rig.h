@@ -4,11 +4,11 @@
 // frame step, with a scripted player at the keys. Sounds are real (silent buffers, null audio driver), so volumes read back.
 // The Interface and the board hold textures, and every SFML texture needs a
 // graphics context: without DISPLAY the rig starts its own Xvfb.
-#include "app/level_frame.h"
 #include "game/game.h"
 #include "sim/route_rig.h"
 #include "support/test_support.h"
 #include "ui/interface.h"
+#include "app/level_frame.h"
 #include "ui/screens.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>

@@ -1,7 +1,7 @@
 // The level score of the final stage and the measure evaluation that puts a
 // route in the spotlight or the background.
-#include "board/spawn_state.h"
 #include "sim/game_rig.h"
+#include "board/spawn_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The Game's frame update: the silent start, the first catch, the way into the
 // final stage in both modes, and the explore stop.
+#include "sim/game_rig.h"
 #include "app/level_clocks.h"
 #include "board/spawn_state.h"
-#include "sim/game_rig.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // A headless board for driving routes: empty textures, silent bound sounds,
 // a fixed frame time and key presses the way the main loop makes them.
 #include "audio/level_sound.h"
-#include "board/board_settings.h"
 #include "board/route.h"
+#include "board/board_settings.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Texture.hpp>

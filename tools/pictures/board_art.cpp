@@ -2,6 +2,8 @@
 // once on the 2048 x 1536 reference canvas and cut to each variant's band.
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
+#include "board/resolution_variants.h"
+#include "board/route_tables.h"
 #include "tools/pictures/palette.h"
 #include "tools/pictures/picture_folders.h"
 
@@ -12,20 +14,10 @@ namespace {
 
 constexpr float pi = 3.14159265358979f;
 
-// Creature paths, as the creatures walk them (reference pixels).
-const Point routeStep[4] = {{179, 72}, {-177, 71.8f}, {-203, -81.5f}, {200, -76}};
-const Point routeEnd[4] = {{359, 348}, {1347, 321}, {1362, 717}, {365, 730}};
-const Point landingPoint[4] = {{547, 397}, {1088, 410}, {1049, 557}, {549, 549}};
-const int landingEnding[4] = {1, 2, 3, 3};
-const Point grabBase[4] = {{617, 504}, {1328, 504}, {1345, 794}, {602, 794}};
-const Point gaugeBase[4] = {{597, 633}, {1355, 632}, {1211, 872}, {726, 880}};
-const Point gaugeDelta[4] = {{-60, -25}, {59.2f, -24.5f}, {69, 27.5f}, {-68.8f, 27}};
-const Point homeBase[4][4] = {
-    {{692, 546}, {1116, 539}, {1118, 749}, {691, 755}},
-    {{700, 544}, {1123, 542}, {1125, 763}, {699, 759}},
-    {{693, 545}, {1116, 542}, {1121, 754}, {692, 752}},
-    {{696, 541}, {1117, 537}, {1124, 760}, {699, 757}},
-};
+Point at(RefPoint p)
+{
+    return {p.x, p.y};
+}
 
 // Where a frame stands on the ground: the middle of its bottom edge.
 Point feet(const ArtRow& row, Point base)
@@ -37,11 +29,13 @@ void drawRoute(Canvas& board, int r)
 {
     Rgba colour = routeColour(r);
     const ArtRow* rows = creatureRows[r];
-    Point base{routeEnd[r].x - 2 * routeStep[r].x, routeEnd[r].y - 2 * routeStep[r].y};
+    const Point step = at(creatureStep[size_t(r)]), end = at(creatureRouteEnd[size_t(r)]);
+    Point base{end.x - 2 * step.x, end.y - 2 * step.y};
     Point stops[4];
     for (int hop = 0; hop < 3; ++hop)
-        stops[hop] = feet(rows[0], {base.x + hop * routeStep[r].x, base.y + hop * routeStep[r].y});
-    stops[3] = feet(rows[specialFirstRow[r][landingEnding[r]] + specialLeadIn], landingPoint[r]);
+        stops[hop] = feet(rows[0], {base.x + hop * step.x, base.y + hop * step.y});
+    const int landing = landingEnding[size_t(r)];
+    stops[3] = feet(rows[specialFirstRow[size_t(r)][size_t(landing)] + specialLeadIn], at(creatureLanding[size_t(r)]));
 
     // From the corner, through every hop, to the landing spot.
     Point corner{r == 0 || r == 3 ? 0.f : 2048.f, r < 2 ? 0.f : 1536.f};
@@ -66,7 +60,8 @@ void drawFurnitureSpots(Canvas& board, int world, int r)
     // Gauge track: one slot per segment, where the segments will light up.
     for (int i = 0; i < 11; ++i) {
         const ArtRow& row = gaugeRows[gaugeFirstRow[r] + i * 3];
-        float x = gaugeBase[r].x + gaugeDelta[r].x * i + row.x, y = gaugeBase[r].y + gaugeDelta[r].y * i + row.y;
+        const RefPoint base = gaugeBase[size_t(r)], delta = gaugeDelta[size_t(r)];
+        float x = base.x + delta.x * i + row.x, y = base.y + delta.y * i + row.y;
         float cx = x + row.width / 2.f, cy = y + row.height / 2.f;
         board.fill(roundRectShape(cx - row.width * 0.28f, cy - row.height * 0.3f, row.width * 0.56f,
                                   row.height * 0.6f, 14),
@@ -74,12 +69,14 @@ void drawFurnitureSpots(Canvas& board, int world, int r)
     }
     // Grab hand spot.
     const ArtRow& hand = grabHandRows[world][r][0];
-    Point g{grabBase[r].x + hand.x + hand.width / 2.f, grabBase[r].y + hand.y + hand.height / 2.f};
+    const RefPoint grab = grabHandBase[size_t(r)];
+    Point g{grab.x + hand.x + hand.width / 2.f, grab.y + hand.y + hand.height / 2.f};
     board.fill(ellipseShape(g.x, g.y, 58, 46, 40), withAlpha(rgb(255, 255, 255), 0.18f));
     board.outline(ellipseShape(g.x, g.y, 58, 46, 40), 5, withAlpha(colour, 0.8f));
     // Home spot, under the home sprite.
     const ArtRow& home = homeRows[world][r][0];
-    Point h{homeBase[world][r].x + home.x + home.width / 2.f, homeBase[world][r].y + home.y + home.height * 0.8f};
+    const RefPoint homeAt = homeBaseTable[size_t(world)][size_t(r)];
+    Point h{homeAt.x + home.x + home.width / 2.f, homeAt.y + home.y + home.height * 0.8f};
     board.fill(ellipseShape(h.x, h.y, home.width * 0.5f, home.height * 0.2f, 48), withAlpha(darker(colour, 0.3f), 0.6f));
 }
 
@@ -112,16 +109,9 @@ Canvas referenceBoard(int world)
 
 void writeBoards(FolderOutput& out)
 {
-    struct Variant {
-        const char* name;
-        int offset, band, width, height;
-    };
-    const Variant variants[3] = {{"1600_900", 171, 1152, 1600, 900},
-                                 {"1600_1000", 101, 1280, 1600, 1000},
-                                 {"2048_1536", 0, 1536, 2048, 1536}};
     for (int w = 0; w < 4; ++w) {
         Canvas board = referenceBoard(w);
-        for (const Variant& v : variants) {
+        for (const ResolutionVariantRow& v : resolutionVariants) {
             std::string name = "plateau_" + std::to_string(w) + "_" + v.name + ".jpg";
             if (v.width == 2048)
                 out.save(board, name);

@@ -2,6 +2,7 @@
 // frame drawn in its row's rectangle, transparent around them.
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
+#include "board/ending_kinds.h"
 #include "tools/pictures/creature_look.h"
 #include "tools/pictures/palette.h"
 #include "tools/pictures/picture_folders.h"
@@ -13,21 +14,6 @@
 namespace {
 
 constexpr float pi = 3.14159265358979f;
-
-enum class Ending { InTime, Early, Late, Landed };
-
-// The ending a route plays when nobody caught the creature.
-constexpr int landingEnding[4] = {1, 2, 3, 3};
-
-Ending endingKind(int route, int ending)
-{
-    if (ending == landingEnding[route])
-        return Ending::Landed;
-    if (ending >= 4)
-        return Ending::InTime;
-    bool early = route == 0 ? (ending == 0 || ending == 3) : (ending == 0 || ending == 1);
-    return early ? Ending::Early : Ending::Late;
-}
 
 // Each hop moves in its own way: sway, spin forward, spin back or wobble.
 CreaturePose hopPose(int animation, int frame)
@@ -92,7 +78,7 @@ void drawEndingFrame(Canvas& frame, int route, int ending, int stored)
     float progress = playing > 1 ? (stored - specialLeadIn) / float(playing - 1) : 1;
     CreaturePose pose;
     switch (endingKind(route, ending)) {
-    case Ending::InTime:
+    case EndingKind::InTime:
         pose.fill = 0.65f;
         pose.shade = 0.5f;
         pose.turn = 0.3f * std::sin(pi * 4 * progress);
@@ -100,17 +86,17 @@ void drawEndingFrame(Canvas& frame, int route, int ending, int stored)
         drawSparkles(frame, progress, ending);
         drawCreature(frame, route, pose);
         break;
-    case Ending::Early:   // flinches and shrinks away
+    case EndingKind::Early:   // flinches and shrinks away
         pose.fill = 1 - 0.55f * progress;
         pose.shade = -0.6f;
         pose.turn = ((stored % 2) ? 0.12f : -0.12f) * (1 - progress);
         pose.eyesClosed = true;
         drawCreature(frame, route, pose);
         break;
-    case Ending::Late:
+    case EndingKind::Late:
         drawSplat(frame, route, progress, false);
         break;
-    case Ending::Landed:
+    case EndingKind::Landed:
         drawSplat(frame, route, progress, true);
         break;
     }

@@ -1,6 +1,7 @@
 // Menu pictures: the full-screen backdrops (graphs/Menu/fondsNus) and the word
 // labels with the progress dots (graphs/Menu/texts).
 #include "game/world_tables.h"
+#include "ui/menu_layout.h"
 #include "tools/pictures/creature_look.h"
 #include "tools/pictures/palette.h"
 #include "tools/pictures/picture_folders.h"
@@ -67,13 +68,11 @@ Canvas sidePicture(bool explore)
     Canvas c(2048, 1536);
     c.verticalGradient(0, 1536, explore ? rgb(236, 244, 250) : rgb(250, 244, 230),
                        explore ? rgb(206, 222, 240) : rgb(238, 220, 196));
-    const int normalBands[6] = {800, 934, 1060, 1179, 1312, 1440};
-    const int exploreBands[5] = {860, 1017, 1137, 1278, 1400};
-    const int* bands = explore ? exploreBands : normalBands;
-    int count = explore ? 4 : 5;
+    const float* bands = explore ? exploreListEdges.data() : normalListEdges.data();
+    int count = int(explore ? exploreListEdges.size() : normalListEdges.size()) - 1;
     float left = explore ? 300 : 150, right = explore ? 1900 : 1900;
     for (int i = 0; i < count; ++i)
-        c.fill(roundRectShape(left, bands[i] + 6.f, right - left, bands[i + 1] - bands[i] - 12.f, 30),
+        c.fill(roundRectShape(left, bands[i] + 6, right - left, bands[i + 1] - bands[i] - 12, 30),
                i % 2 ? rgb(255, 255, 255, 110) : rgb(255, 255, 255, 190));
     // The back edge the pointer returns to.
     if (explore)
@@ -90,11 +89,11 @@ Canvas pausePicture()
     c.fill(roundRectShape(70, -50, 1928, 1182, 80), rgb(0, 0, 0, 90));
     c.fill(panel, rgb(248, 242, 228, 245));
     c.outline(panel, 10, rgb(120, 100, 150));
-    const float buttons[2][2] = {{242, 521}, {1524, 1868}};
     const Rgba faces[2] = {rgb(232, 120, 104), rgb(110, 190, 130)};
-    for (int i = 0; i < 2; ++i) {
-        Shape button = roundRectShape(buttons[i][0], 165, buttons[i][1] - buttons[i][0], 372, 40);
-        c.fill(roundRectShape(buttons[i][0] + 8, 175, buttons[i][1] - buttons[i][0], 372, 40), rgb(0, 0, 0, 60));
+    for (size_t i = 0; i < panelButtons.size(); ++i) {
+        const ReferenceBox& b = panelButtons[i];
+        Shape button = roundRectShape(b.left, b.top, b.width, b.height, 40);
+        c.fill(roundRectShape(b.left + 8, b.top + 10, b.width, b.height, 40), rgb(0, 0, 0, 60));
         c.fill(button, faces[i]);
         c.outline(button, 6, darker(faces[i], 0.4f));
     }
@@ -154,17 +153,17 @@ Canvas backArrow(const TextWriter& text, bool pointsRight)
 // Label 4: the world list of normal mode, laid over the right side panel.
 Canvas normalList(const TextWriter& text)
 {
-    const int top = 171;   // where the game puts the picture's top
+    const float top = normalListTop;   // where the game puts the picture's top
     Canvas c(1700, 1280);
     text.write(c, "NORMAL MODE", 40, 260, 110, ink);
     text.write(c, "catch the beat, build the music", 44, 340, 48, rgb(90, 84, 110));
     text.writeCentred(c, "PROGRESS", 533 + 100, 580, 44, ink);
     text.writeCentred(c, "BEST SCORE", 1456 + 90, 580, 44, ink);
-    const int bands[6] = {800, 934, 1060, 1179, 1312, 1440};
-    text.write(c, "TUTORIAL", 60, (bands[0] + bands[1]) / 2.f - top + 22, 64, ink);
-    for (int row = 0; row < 4; ++row) {
-        float middle = (bands[row + 1] + bands[row + 2]) / 2.f - top;
-        c.line({40, bands[row + 1] - top + 0.f}, {1660, bands[row + 1] - top + 0.f}, 3, rgb(140, 130, 150));
+    const auto& bands = normalListEdges;
+    text.write(c, "TUTORIAL", 60, (bands[0] + bands[1]) / 2 - top + 22, 64, ink);
+    for (size_t row = 0; row < 4; ++row) {
+        float middle = (bands[row + 1] + bands[row + 2]) / 2 - top;
+        c.line({40, bands[row + 1] - top}, {1660, bands[row + 1] - top}, 3, rgb(140, 130, 150));
         std::string name = "WORLD " + std::to_string(row + 1) + "  " + worldWords[rowWorld[size_t(row)]];
         text.write(c, name, 60, middle - 12, 50, ink);
     }
@@ -175,15 +174,15 @@ Canvas normalList(const TextWriter& text)
 // Label 5: the world list of explore mode, laid over the left side panel.
 Canvas exploreList(const TextWriter& text)
 {
-    const int top = 156;
+    const float top = exploreListTop;
     Canvas c(1500, 1260);
     text.write(c, "EXPLORE MODE", 300, 260, 110, ink);
     text.write(c, "play on until the first miss on an empty gauge", 304, 340, 44, rgb(90, 84, 110));
     text.writeCentred(c, "BEST TIME", 100, 650, 34, ink);
-    const int bands[5] = {860, 1017, 1137, 1278, 1400};
-    for (int row = 0; row < 4; ++row) {
-        float middle = (bands[row] + bands[row + 1]) / 2.f - top;
-        c.line({0, bands[row] - top + 0.f}, {1460, bands[row] - top + 0.f}, 3, rgb(140, 130, 150));
+    const auto& bands = exploreListEdges;
+    for (size_t row = 0; row < 4; ++row) {
+        float middle = (bands[row] + bands[row + 1]) / 2 - top;
+        c.line({0, bands[row] - top}, {1460, bands[row] - top}, 3, rgb(140, 130, 150));
         std::string name = "WORLD " + std::to_string(row + 1) + "  " + worldWords[rowWorld[size_t(row)]];
         text.write(c, name, 760, middle + 18, 56, ink);
     }

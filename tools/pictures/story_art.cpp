@@ -4,6 +4,7 @@
 #include "tools/pictures/palette.h"
 #include "tools/pictures/picture_folders.h"
 #include "tools/pictures/text_writer.h"
+#include "ui/menu_layout.h"
 
 #include <algorithm>
 #include <string>
@@ -181,13 +182,16 @@ Canvas slidePicture(const TextWriter& text, int page)
     }
     if (page == 0) {
         // The reset box the pointer can click, and the sound switch's caption.
-        text.write(c, "reset records", 1290 - text.width("reset records", 40), 534, 40, rgb(120, 30, 40));
-        Shape box = rectShape(1309, 504, 56, 34);
+        const ReferenceBox& reset = resetRecordsBox;
+        text.write(c, "reset records", reset.left - 19 - text.width("reset records", 40), reset.top + 30, 40,
+                   rgb(120, 30, 40));
+        Shape box = rectShape(reset.left, reset.top, reset.width, reset.height);
         c.fill(box, rgb(255, 255, 255));
         c.outline(box, 4, rgb(160, 40, 50));
-        c.line({1318, 512}, {1356, 530}, 3, rgb(160, 40, 50));
-        c.line({1356, 512}, {1318, 530}, 3, rgb(160, 40, 50));
-        c.fill(roundRectShape(1247, 925, 160, 160, 30), rgb(255, 255, 255, 160));
+        const float inset = 9, right = reset.left + reset.width - inset, bottom = reset.top + reset.height - 8;
+        c.line({reset.left + inset, reset.top + 8}, {right, bottom}, 3, rgb(160, 40, 50));
+        c.line({right, reset.top + 8}, {reset.left + inset, bottom}, 3, rgb(160, 40, 50));
+        c.fill(roundRectShape(volumeIconAt.x - 20, volumeIconAt.y - 20, 160, 160, 30), rgb(255, 255, 255, 160));
         text.writeCentred(c, "sound", 1327, 1130, 44, rgb(50, 44, 66));
     }
     return c;

@@ -1,26 +1,66 @@
-"""Helpers for the menu tests: where things are on screen, prepared profiles,
-waiting for slides, comparing screenshots and reading the captured sound."""
+"""Helpers for the end-to-end tests: where things are on screen, prepared and
+read profiles, waiting for the menu and for slides, reaching the world lists,
+tapping the grab keys, comparing screenshots and reading the captured sound.
+
+Positions and tables come from the game itself: `zentrel-assets --tables`
+(found through ZENTREL_ASSETS, else beside ZENTREL_BIN) prints them."""
 
 import array
+import json
 import os
 import struct
 import subprocess
 import time
 
-from harness import HarnessError
+from harness import HarnessError, wav_stats
+
+
+def _read_tables():
+    tool = os.environ.get("ZENTREL_ASSETS")
+    if not tool:
+        tool = os.path.join(os.path.dirname(os.environ["ZENTREL_BIN"]), "zentrel-assets")
+    done = subprocess.run([tool, "--tables"], stdout=subprocess.PIPE, check=True, timeout=60)
+    return json.loads(done.stdout)
+
+
+TABLES = _read_tables()
+WORLDS = TABLES["worlds"]
+MENUS = TABLES["menus"]
+REFERENCE_WIDTH, REFERENCE_HEIGHT = MENUS["referenceSize"]
 
 STARTUP_TIMEOUT = 120   # loading every picture and menu sound on a busy machine
 EXIT_TIMEOUT = 60
+PANEL_SLIDE = 1.5       # the side panel slides in (or out) in about a second
 
-# The profile tables are indexed by track; worlds 0..3 use entries 3, 0, 2, 1.
-WORLD_TRACK = (3, 0, 2, 1)
+# The profile tables are indexed by track: the track of each world.
+WORLD_TRACK = tuple(WORLDS["worldTrack"])
 # The world shown in each row of the world lists, top to bottom.
-ROW_WORLD = (1, 3, 2, 0)
+ROW_WORLD = tuple(WORLDS["rowWorld"])
+# The number key that starts each row.
+ROW_KEYS = ("1", "2", "3", "4")
+# Default grab keys (X names) in route order: CUBES, CITRUS, DODEC, PYRAM.
+ROUTE_KEYS = tuple(name.lower() for name in WORLDS["defaultRouteKeys"])
+# Reference y bands of the rows of the normal world list (the tutorial row first).
+_NORMAL_EDGES = MENUS["normalListEdges"]
+TUTORIAL_BAND = (_NORMAL_EDGES[0], _NORMAL_EDGES[1])
+ROW_BANDS = tuple(zip(_NORMAL_EDGES[1:-1], _NORMAL_EDGES[2:]))
+EXPLORE_ROW_BANDS = tuple(zip(MENUS["exploreListEdges"][:-1], MENUS["exploreListEdges"][1:]))
+
+# Lines written when a set of routes is built: once per level start or restart.
+INIT_ROUTES = "init routes !"
+# Written when the routes are cleared: by every start or restart (before the
+# new routes are built) and by every way out of a level.
+ROUTES_CLEARED = "done clearing routes"
 
 
 def profile_bytes(progress=(0, 0, 0, 0), best_score=(0, 0, 0, 0), best_time=(0, 0, 0, 0)):
-    """A "profile.zob" image; each table is given by track (row) number."""
+    """A "profile.zob" image: progress, best score and best time, four floats each, by track."""
     return struct.pack("<12f", *progress, *best_score, *best_time)
+
+
+def read_profile(workdir):
+    values = struct.unpack("<12f", workdir.read("profile.zob", binary=True))
+    return values[0:4], values[4:8], values[8:12]
 
 
 ZERO_PROFILE = bytes(48)
@@ -33,15 +73,15 @@ NO_WORLD_DONE = profile_bytes((0.5, 0.99, 0.25, 0.0), (900, 1200, 300, 0), (0, 0
 class Layout:
     """Window positions of the menu targets for a W x H screen.
 
-    Rows and boxes are given on the 2048 x 1536 reference canvas; the making-of
-    slide follows the window width and sits L above the top edge."""
+    Rows and boxes are given on the reference canvas; the making-of slide
+    follows the window width and sits a letterbox above the top edge."""
 
     def __init__(self, width, height):
         self.w = width
         self.h = height
-        self.sx = width / 2048.0
-        self.sy = height / 1536.0
-        self.letterbox = (width * 1536.0 / 2048.0 - height) * 0.5
+        self.sx = width / float(REFERENCE_WIDTH)
+        self.sy = height / float(REFERENCE_HEIGHT)
+        self.letterbox = (width * REFERENCE_HEIGHT / float(REFERENCE_WIDTH) - height) * 0.5
 
     # main menu sides (the screen is cut by its diagonals)
     def side_right(self):
@@ -59,13 +99,11 @@ class Layout:
     # world lists: the middle of a row band, x in the middle of the screen
     def normal_row(self, row):
         """Row 0..3 of the normal list, or 8 for the tutorial row."""
-        bands = {8: (800, 934), 0: (934, 1060), 1: (1060, 1179), 2: (1179, 1312), 3: (1312, 1440)}
-        top, bottom = bands[row]
+        top, bottom = TUTORIAL_BAND if row == 8 else ROW_BANDS[row]
         return (self.w * 0.5, (top + bottom) * 0.5 * self.sy)
 
     def explore_row(self, row):
-        bands = {0: (860, 1017), 1: (1017, 1137), 2: (1137, 1278), 3: (1278, 1400)}
-        top, bottom = bands[row]
+        top, bottom = EXPLORE_ROW_BANDS[row]
         return (self.w * 0.5, (top + bottom) * 0.5 * self.sy)
 
     def normal_back_margin(self):
@@ -90,8 +128,9 @@ class Layout:
 
     def volume_icon(self):
         """The icon's rectangle (left, top, width, height) at rest on frame 0."""
-        left = int(1267 * self.sx)
-        top = int(945 * self.sx - self.letterbox)
+        x, y = MENUS["volumeIconAt"]
+        left = int(x * self.sx)
+        top = int(y * self.sx - self.letterbox)
         size = 120 * self.sy
         return (left, top, size, size)
 
@@ -100,9 +139,10 @@ class Layout:
         return (left + width / 2, top + height / 2)
 
     def reset_box_centre(self):
-        left = 1309 * self.sx
-        top = 504 * self.sx - self.letterbox
-        return (left + 56 * self.sx / 2, top + 34 * self.sx / 2)
+        x, y, width, height = MENUS["resetRecordsBox"]
+        left = x * self.sx
+        top = y * self.sx - self.letterbox
+        return (left + width * self.sx / 2, top + height * self.sx / 2)
 
 
 def wait_for_menu(run):
@@ -144,6 +184,103 @@ def image_difference(first, second, region=None):
     return float(text.split("(")[1].rstrip(")"))
 
 
+# ---- the level's life
+
+def open_normal_list(run):
+    run.key("Right")
+    time.sleep(PANEL_SLIDE)
+
+
+def open_explore_list(run):
+    run.key("Left")
+    time.sleep(PANEL_SLIDE)
+
+
+def row_point(row, width, height):
+    """A point in the middle of a row of the normal world list, in screen pixels."""
+    top, bottom = ROW_BANDS[row]
+    return 960 * width / float(REFERENCE_WIDTH), (top + bottom) / 2.0 * height / float(REFERENCE_HEIGHT)
+
+
+def count_lines(run, text):
+    return sum(1 for line in run.log_lines() if line == text)
+
+
+def wait_for_count(run, text, count, timeout=60):
+    """Waits until `text` is a whole line of the log at least `count` times."""
+    deadline = time.monotonic() + timeout
+    while count_lines(run, text) < count:
+        if not run.running():
+            raise HarnessError("the game exited before %r came %d times" % (text, count))
+        if time.monotonic() > deadline:
+            raise HarnessError("%r came %d times, not %d, within %ss"
+                               % (text, count_lines(run, text), count, timeout))
+        time.sleep(0.1)
+
+
+def tap(run, *keys, hold=0.1):
+    """Presses keys together for a short while: the game polls the grab keys
+    every frame, so a press must last a few frames, and a held key never grabs."""
+    args = ["xdotool"]
+    for key in keys:
+        args += ["keydown", key]
+    args += ["sleep", "%.2f" % hold]
+    for key in keys:
+        args += ["keyup", key]
+    run.display.run_tool(*args)
+
+
+def tap_until_log(run, keys, text, timeout, period=1.0, start=0):
+    """Taps `keys` about every `period` seconds until the log has a line equal
+    to `text` (from line `start` on); returns the index of that line."""
+    deadline = time.monotonic() + timeout
+    step = 0
+    while True:
+        lines = run.log_lines()
+        for index in range(start, len(lines)):
+            if lines[index] == text:
+                return index
+        if not run.running():
+            raise HarnessError("the game exited before the log showed %r" % text)
+        if time.monotonic() > deadline:
+            raise HarnessError("the log did not show %r within %ss of tapping" % (text, timeout))
+        tap(run, *keys)
+        step += 1
+        # A period that drifts against the beat, so presses meet arrivals at every phase.
+        time.sleep(period + 0.07 * (step % 5))
+
+
+def changed_pixels(first, second, region):
+    """How many pixels of `region` (x, y, width, height) differ clearly between two screenshots."""
+    x, y, w, h = region
+    crop = "%dx%d+%d+%d" % (w, h, x, y)
+    done = subprocess.run(["compare", "-metric", "AE", "-fuzz", "15%",
+                           first + "[" + crop + "]", second + "[" + crop + "]", "null:"],
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+    text = done.stderr.decode(errors="replace").strip()
+    try:
+        return int(float(text.split()[0]))
+    except (IndexError, ValueError):
+        raise HarnessError("compare failed: " + text)
+
+
+def colour_means(path, region):
+    """Mean red, green and blue (0..1) of a region (x, y, width, height) of a PNG."""
+    x, y, w, h = region
+    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                          "-format", "%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]", "info:"],
+                         check=True, stdout=subprocess.PIPE, timeout=60).stdout.decode()
+    return tuple(float(v) for v in out.split())
+
+
+def keep_files_when_asked(test, run):
+    """With ZENTREL_KEEP_FILES set to a folder, keeps the screenshots, log and
+    sound of a run even when its test passes (for looking at them by eye)."""
+    folder = os.environ.get("ZENTREL_KEEP_FILES")
+    if folder:
+        test.addCleanup(run.keep_files, os.path.join(folder, test.id().split(".")[-1]))
+
+
 # ---- captured sound
 
 WAV_HEADER = 44
@@ -164,6 +301,11 @@ def wait_for_wav(run, seconds, timeout=30):
         if time.monotonic() > deadline:
             raise HarnessError("the sound capture did not reach %.1f s" % seconds)
         time.sleep(0.1)
+
+
+def loudness(run, start, length):
+    rms, _ = wav_stats(run.wav_path, start=start, length=length)
+    return rms
 
 
 def wav_rms(path, start, length):
@@ -201,11 +343,12 @@ def RED_CREATURE(r, g, b):
     return r > 191 and g < 153 and b < 153
 
 
-# Reference y of each row's creature, and the column's top (Part of the panel layout).
-NORMAL_CREATURE_Y = {8: 668, 0: 796, 1: 919, 2: 1037, 3: 1159}
-NORMAL_COLUMN_TOP = 171
-EXPLORE_CREATURE_Y = {0: 770, 1: 891, 2: 1009, 3: 1131}
-EXPLORE_COLUMN_TOP = 156
+# Reference y of each row's creature (8: the tutorial row), and the list's top.
+NORMAL_CREATURE_Y = dict(enumerate(y for _, y in MENUS["normalCreatureRows"]))
+NORMAL_CREATURE_Y[8] = MENUS["tutorialCreatureRow"][1]
+NORMAL_COLUMN_TOP = MENUS["normalListTop"]
+EXPLORE_CREATURE_Y = dict(enumerate(y for _, y in MENUS["exploreCreatureRows"]))
+EXPLORE_COLUMN_TOP = MENUS["exploreListTop"]
 
 
 def creature_box(path, colour, x_range, height):

@@ -1,0 +1,19 @@
+#pragma once
+// The board pictures come in three variants, each a band of the 2048 x 1536
+// reference board scaled to one size. The game picks the first variant whose
+// aspect ratio bound the window's ratio exceeds; the generator cuts the boards
+// to these bands.
+#include <array>
+
+struct ResolutionVariantRow {
+    const char* name;    // part of the picture's file name
+    double minAspect;    // window width / height must exceed this (the last row takes any)
+    int width, height;   // picture size
+    int offset, band;    // reference rows the picture shows: offset .. offset + band
+};
+
+constexpr std::array<ResolutionVariantRow, 3> resolutionVariants = {{
+    {"1600_900", 1.7767777777302802, 1600, 900, 171, 1152},
+    {"1600_1000", 1.5989999999525026, 1600, 1000, 101, 1280},
+    {"2048_1536", 0.0, 2048, 1536, 0, 1536},
+}};

@@ -1,0 +1,273 @@
+#include "tools/table_dump.h"
+
+#include "board/anim_tables.h"
+#include "board/art_rows.h"
+#include "board/ending_kinds.h"
+#include "board/resolution_variants.h"
+#include "board/route_tables.h"
+#include "game/world_tables.h"
+#include "input/bindings.h"
+#include "input/key_names.h"
+#include "tools/sounds/track_music.h"
+#include "ui/label_anchors.h"
+#include "ui/menu_layout.h"
+
+#include <iomanip>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A JSON writer just big enough for tables: numbers, strings, lists and objects.
+class Json {
+public:
+    explicit Json(std::ostream& out) : out(out) { out << std::setprecision(17); }
+
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginList() { open('['); }
+    void endList() { close(']'); }
+    void key(const char* name)
+    {
+        item();
+        out << '"' << name << "\": ";
+        keyed = true;
+    }
+    template <typename Number>
+    void number(Number value)
+    {
+        item();
+        out << value;
+    }
+    void string(const char* text)
+    {
+        item();
+        out << '"' << text << '"';
+    }
+    template <typename Table>
+    void list(const Table& table)
+    {
+        beginList();
+        for (const auto& value : table) number(value);
+        endList();
+    }
+    template <typename Table>
+    void listOfLists(const Table& table)
+    {
+        beginList();
+        for (const auto& row : table) list(row);
+        endList();
+    }
+
+private:
+    void item()
+    {
+        if (keyed) {
+            keyed = false;
+            return;
+        }
+        if (!first.empty()) {
+            if (!first.back()) out << ", ";
+            first.back() = false;
+        }
+    }
+    void open(char bracket)
+    {
+        item();
+        out << bracket;
+        first.push_back(true);
+    }
+    void close(char bracket)
+    {
+        first.pop_back();
+        out << bracket;
+    }
+
+    std::ostream& out;
+    std::vector<bool> first;   // per open list or object: nothing written in it yet
+    bool keyed = false;        // a key was written: its value follows without a comma
+};
+
+void artRows(Json& json, const ArtRow* rows, int count)
+{
+    json.beginList();
+    for (int i = 0; i < count; ++i) {
+        const ArtRow& r = rows[i];
+        json.list(std::array<int, 6>{r.x, r.y, r.left, r.top, r.width, r.height});
+    }
+    json.endList();
+}
+
+void point(Json& json, float x, float y)
+{
+    json.list(std::array<float, 2>{x, y});
+}
+
+void box(Json& json, const ReferenceBox& b)
+{
+    json.list(std::array<float, 4>{b.left, b.top, b.width, b.height});
+}
+
+void pictures(Json& json)
+{
+    json.key("resolutionVariants");
+    json.beginList();
+    for (const ResolutionVariantRow& v : resolutionVariants) {
+        json.beginObject();
+        json.key("name");
+        json.string(v.name);
+        json.key("minAspect");
+        json.number(v.minAspect);
+        json.key("size");
+        json.list(std::array<int, 2>{v.width, v.height});
+        json.key("offset");
+        json.number(v.offset);
+        json.key("band");
+        json.number(v.band);
+        json.endObject();
+    }
+    json.endList();
+    json.key("framesPerHop");
+    json.number(framesPerHop);
+    json.key("normalCount");
+    json.list(normalCount);
+    json.key("specialStoredFrames");
+    json.listOfLists(specialStoredFrames);
+    json.key("creatureRows");
+    json.beginList();
+    for (size_t route = 0; route < creatureRows.size(); ++route)
+        artRows(json, creatureRows[route], frameRowCount[route]);
+    json.endList();
+    json.key("gaugeFirstRow");
+    json.list(gaugeFirstRow);
+    json.key("gaugeRows");
+    artRows(json, gaugeRows, gaugeRowCount);
+    // world x route x frame, flattened to world x (route x frame) as the sheets are
+    json.key("grabHandRows");
+    json.beginList();
+    for (const auto& world : grabHandRows) artRows(json, &world[0][0], int(std::size(world) * std::size(world[0])));
+    json.endList();
+    json.key("homeRows");
+    json.beginList();
+    for (const auto& world : homeRows) {
+        json.beginList();
+        for (const auto& route : world) artRows(json, route, int(std::size(route)));
+        json.endList();
+    }
+    json.endList();
+    json.key("interfaceRows");
+    artRows(json, interfaceRows, int(std::size(interfaceRows)));
+}
+
+void endings(Json& json)
+{
+    static const char* const kindNames[] = {"inTime", "early", "late", "landed"};
+    json.key("landingEnding");
+    json.list(landingEnding);
+    json.key("endingKinds");
+    json.beginList();
+    for (size_t route = 0; route < specialStoredFrames.size(); ++route) {
+        json.beginList();
+        for (size_t ending = 0; ending < specialStoredFrames[route].size(); ++ending)
+            json.string(kindNames[static_cast<int>(endingKind(int(route), int(ending)))]);
+        json.endList();
+    }
+    json.endList();
+}
+
+void worlds(Json& json)
+{
+    json.key("routeNames");
+    json.beginList();
+    for (const char* name : routeNames) json.string(name);
+    json.endList();
+    json.key("defaultRouteKeys");
+    json.beginList();
+    for (int code : defaultRouteKeys) json.string(keyNames[size_t(code)]);
+    json.endList();
+    json.key("worldTrack");
+    json.list(worldTrack);
+    json.key("rowWorld");
+    json.list(rowWorld);
+    json.key("trackLength");
+    json.list(trackLength);
+    json.key("breakMusicOverrun");
+    json.number(breakMusicOverrun);
+    json.key("trackMeasureLength");
+    json.list(trackMeasureLength);
+    json.key("layerCount");
+    json.listOfLists(layerCount);
+    json.key("properLayerCount");
+    json.beginList();
+    for (int track = 0; track < int(layerCount.size()); ++track) {
+        json.beginList();
+        for (int route = 0; route < routeCount; ++route) json.number(properLayerCount(track, route));
+        json.endList();
+    }
+    json.endList();
+    json.key("layerSoundMeasures");
+    json.listOfLists(layerSoundMeasures);
+}
+
+void menus(Json& json)
+{
+    json.key("referenceSize");
+    json.list(std::array<int, 2>{2048, 1536});
+    json.key("normalListEdges");
+    json.list(normalListEdges);
+    json.key("exploreListEdges");
+    json.list(exploreListEdges);
+    json.key("normalListMargins");
+    json.list(std::array<float, 2>{normalListMargins.left, normalListMargins.right});
+    json.key("exploreListMargins");
+    json.list(std::array<float, 2>{exploreListMargins.left, exploreListMargins.right});
+    json.key("normalListTop");
+    json.number(normalListTop);
+    json.key("exploreListTop");
+    json.number(exploreListTop);
+    // the menu creature beside each row, and beside the tutorial row
+    json.key("normalCreatureRows");
+    json.beginList();
+    for (size_t row = 0; row < 4; ++row) point(json, creatureLeftRows[row].x, creatureLeftRows[row].y);
+    json.endList();
+    json.key("tutorialCreatureRow");
+    point(json, creatureTutorialRow.x, creatureTutorialRow.y);
+    json.key("exploreCreatureRows");
+    json.beginList();
+    for (size_t row = 0; row < 4; ++row) point(json, creatureRightRows[row].x, creatureRightRows[row].y);
+    json.endList();
+    json.key("resetRecordsBox");
+    box(json, resetRecordsBox);
+    json.key("volumeIconAt");
+    point(json, volumeIconAt.x, volumeIconAt.y);
+    json.key("panelButtons");
+    json.beginList();
+    for (const ReferenceBox& b : panelButtons) box(json, b);
+    json.endList();
+}
+
+} // namespace
+
+void writeTableDump(std::ostream& out)
+{
+    Json json(out);
+    json.beginObject();
+    json.key("pictures");
+    json.beginObject();
+    pictures(json);
+    json.endObject();
+    json.key("endings");
+    json.beginObject();
+    endings(json);
+    json.endObject();
+    json.key("worlds");
+    json.beginObject();
+    worlds(json);
+    json.endObject();
+    json.key("menus");
+    json.beginObject();
+    menus(json);
+    json.endObject();
+    json.endObject();
+    out << '\n';
+}
