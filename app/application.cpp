@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/app_state.h"
+#include "app/frame_record.h"
 #include "app/frame_time.h"
 #include "app/options.h"
 #include "audio/audio_diagnostics.h"
@@ -32,22 +33,33 @@ namespace {
 bool onMenuScreen(int screen) { return screen == MainMenu || screen == WorldSelect || screen == MakingOf; }
 
 // Menu events are handled as they come; once a level screen is on, the rest of
-// the frame's events and its frame work go to the level frame.
-void runFrame(App& app, const std::vector<sf::Event>& events)
+// the frame's events and its frame work go to the level frame. Returns the
+// screen the frame drew.
+int runFrame(App& app, const std::vector<sf::Event>& events)
 {
     std::size_t next = 0;
     while (true) {
         while (next < events.size() && onMenuScreen(app.iface->screen)) {
+            const bool starting = app.game->startRequested;
             handleMenuEvent(app, events[next++]);
-            if (app.exitCode >= 0) return;
+            if (!starting && app.game->startRequested) FrameRecord::instance().mark("level-key");
+            if (app.exitCode >= 0) return app.iface->screen;
         }
-        if (!onLevelScreen(app.iface->screen)) {
+        // A level asked for from the world list starts before anything is drawn:
+        // its pictures load without first waiting for a world list nobody will
+        // see again, and this frame already shows the board.
+        if (app.iface->screen == WorldSelect && app.game->startRequested && !startLevel(app)) {
+            app.exitCode = 1;
+            return app.iface->screen;
+        }
+        const int screen = app.iface->screen;
+        if (!onLevelScreen(screen)) {
             app.window.clear(sf::Color(0, 0, 0, 255));
             app.window.draw(*app.iface);
-            if (onMenuScreen(app.iface->screen)) menuFrameWork(app);
-            return;
+            if (onMenuScreen(screen)) menuFrameWork(app);
+            return screen;
         }
-        if (levelFrame(app, events, next)) return;
+        if (levelFrame(app, events, next)) return screen;
     }
 }
 
@@ -55,6 +67,9 @@ void runFrame(App& app, const std::vector<sf::Event>& events)
 
 int runFrames(App& app)
 {
+    FrameRecord& record = FrameRecord::instance();
+    bool menuShown = false;
+    record.frame(-1);
     std::vector<sf::Event> events;
     while (app.window.isOpen()) {
         const float now = app.clock.getElapsedTime().asSeconds();
@@ -68,9 +83,14 @@ int runFrames(App& app)
             if (event.type == sf::Event::Closed) app.exitRequested = true;
             events.push_back(event);
         }
-        runFrame(app, events);
+        const int screen = runFrame(app, events);
         if (app.exitCode >= 0) return app.exitCode;
         app.window.display();
+        if (record.active()) {
+            record.frame(screen);
+            if (!menuShown && screen == MainMenu) record.mark("menu-shown");
+            menuShown = true;
+        }
     }
 
     app.iface->saveProfile();

@@ -2,7 +2,10 @@
 // restart from the results panel, back to the world list.
 #include "app/app_state.h"
 #include "app/failure_report.h"
+#include "app/frame_record.h"
 #include "audio/sound_banks.h"
+#include "app/resolution.h"
+#include "board/board_settings.h"
 #include "board/set_board.h"
 #include "game/world_tables.h"
 #include "ui/screens.h"
@@ -30,6 +33,7 @@ bool startLevel(App& app)
 {
     Interface& iface = *app.iface;
     Game& game = *app.game;
+    FrameRecord::instance().mark("level-start");
     const int track = worldTrack[game.world];
     game.startRequested = false;
     // Without its pictures the level would be a black board with white boxes.
@@ -55,6 +59,7 @@ bool startLevel(App& app)
                                                   &app.layerBuffers, track);
     app.loader->thread.launch();
 
+    smoothCreaturePictures(app.atlasTextures, app.board.creatureScale);
     if (app.keptBoardScale != 1.0f)
         for (sf::Texture& gauge : app.gaugeTextures) gauge.setSmooth(true);
     const float W = iface.boardFit.width;

@@ -4,6 +4,9 @@
 #include "game/world_tables.h"
 
 #include <iostream>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 std::string touchSoundFile(int track, int n)
 {
@@ -41,6 +44,9 @@ LoadWithThread::~LoadWithThread()
 
 void LoadWithThread::run()
 {
+    // Decoding must never hold up a frame: on Linux a thread has a nice value
+    // of its own, and the lowest one leaves the cores to drawing first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
     for (int n = 1; n <= 4; ++n) {
         if (!(*touchBuffers)[n - 1].loadFromFile(dataFile(touchSoundFile(track, n)))) {
             status.store(-1, std::memory_order_release);

@@ -36,18 +36,21 @@ void chooseResolution(Interface& iface)
               << " scaleX" << iface.boardScale << std::endl;
 }
 
-void publishBoardSettings(BoardSettings& board, const std::vector<std::vector<sf::Texture>>& atlas, float windowWidth, const BoardFit& fit,
-                          float verticalOffset, float rectScale)
+void publishBoardSettings(BoardSettings& board, std::vector<std::vector<sf::Texture>>& atlas, float windowWidth,
+                          const BoardFit& fit, float verticalOffset, float rectScale)
 {
     board.offscreenX = windowWidth;
     board.creatureScale = fit.width * 0.00048828125f;
     board.boardLeft = fit.left;
     board.rectScale = rectScale;
     board.creatureOffsetY = verticalOffset;
-    board.creatureTextures = atlas;
-    if (board.creatureScale != 1.0f) {
-        std::cerr << "smoothing !" << std::endl;
-        for (auto& route : board.creatureTextures)
-            for (auto& texture : route) texture.setSmooth(true);
-    }
+    board.creatureTextures = &atlas;
+    if (board.creatureScale != 1.0f) std::cerr << "smoothing !" << std::endl;
+    smoothCreaturePictures(atlas, board.creatureScale);
+}
+
+void smoothCreaturePictures(std::vector<std::vector<sf::Texture>>& atlas, float creatureScale)
+{
+    for (auto& route : atlas)
+        for (auto& texture : route) texture.setSmooth(creatureScale != 1.0f);
 }

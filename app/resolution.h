@@ -19,7 +19,10 @@ ResolutionVariant variantForAspect(float aspectRatio);
 // Sets the variant members of the interface and writes the diagnostic line.
 void chooseResolution(Interface& iface);
 // Fills the board settings the creatures and routes read for a board standing
-// at `fit` in a window `windowWidth` wide; smooths the copied creature pictures
-// when they are drawn at another scale than 1.
-void publishBoardSettings(BoardSettings& board, const std::vector<std::vector<sf::Texture>>& atlas,
-                          float windowWidth, const BoardFit& fit, float verticalOffset, float rectScale);
+// at `fit` in a window `windowWidth` wide. The creature pictures are borrowed,
+// not copied: `atlas` must outlive the settings.
+void publishBoardSettings(BoardSettings& board, std::vector<std::vector<sf::Texture>>& atlas, float windowWidth,
+                          const BoardFit& fit, float verticalOffset, float rectScale);
+// Smooths the creature pictures when the board draws them at another scale
+// than 1, and only then (the world list smooths the sheet it shows).
+void smoothCreaturePictures(std::vector<std::vector<sf::Texture>>& atlas, float creatureScale);

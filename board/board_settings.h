@@ -15,7 +15,9 @@ struct BoardSettings {
     float offscreenX = 0.0f;             // the window width
     // Window x of the board's left edge, published at start-up: creatures and routes stand on it.
     float boardLeft = 0.0f;
-    std::vector<std::vector<sf::Texture>> creatureTextures; // per route: normal animations, then 7 endings
+    // Per route: normal animations, then 7 endings. Borrowed from start-up, which
+    // keeps the one set for the whole run (the world list draws from it too).
+    const std::vector<std::vector<sf::Texture>>* creatureTextures = nullptr;
 
     // The level in play, set before its routes are built.
     int world = 0;

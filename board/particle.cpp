@@ -15,7 +15,9 @@ constexpr float frameTime = 1.0f / 12.0f;
 
 const sf::Texture* creatureTexture(const BoardSettings& board, int route, int slot)
 {
-    const auto& textures = board.creatureTextures;
+    const auto* set = board.creatureTextures;
+    if (!set) return nullptr;
+    const auto& textures = *set;
     if (route < 0 || route >= static_cast<int>(textures.size())) return nullptr;
     if (slot < 0 || slot >= static_cast<int>(textures[route].size())) return nullptr;
     return &textures[route][slot];

@@ -11,6 +11,7 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -40,6 +41,11 @@ public:
     // --- background and hit tests (interface_layout.cpp) ---
     void showMenuBackground();
     void showBoard();
+    // Draws the board once into a window-sized picture, which frames then copy
+    // as it is: far cheaper than scaling and smoothing the board every frame.
+    void prerenderBoard();
+    // Whether the background is still the board as it was prerendered.
+    bool boardCanvasShown() const;
     void hideMenu();
     int sideAt(float x, float y) const;
     int buttonAt(float x, float y) const;
@@ -181,6 +187,12 @@ public:
     bool grabHint = true;
     bool finalMusicStarted = false;
     std::ostream* log = nullptr;
+    // The prerendered board (null where render textures are not available).
+    std::unique_ptr<sf::RenderTexture> boardCanvas;
+    sf::Sprite boardCanvasSprite;
+    bool boardCanvasReady = false;
+    sf::Vector2f boardCanvasPosition;
+    sf::Vector2f boardCanvasScale;
     // The profile file as read at start-up; closed before the save.
     std::ifstream profileStream;
     // What start-up found in it: whether the save may replace it.

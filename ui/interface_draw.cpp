@@ -21,7 +21,12 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
             if (makingOfPage == 0 && !pageForward) target.draw(volumeAnimSprite, plain);
         }
     }
-    target.draw(backgroundSprite, states);
+    // The prerendered board is opaque and covers the window: copied over whatever
+    // is there, it gives the same pixels as the board drawn on the cleared window.
+    if (boardCanvasShown())
+        target.draw(boardCanvasSprite, sf::RenderStates(sf::BlendNone));
+    else
+        target.draw(backgroundSprite, states);
     if (bannerVisible) target.draw(bannerSprite, plain);
 
     // Labels 1 to 3 darken what lies under them. Multiply ignores alpha, so a

@@ -36,6 +36,7 @@ void Interface::showBoard()
     backgroundSprite.setPosition(boardFit.left, 0.0f);
     backgroundSprite.setScale(boardScale, boardScale);
     backgroundSprite.setTexture(boardTexture, true);
+    prerenderBoard();
 }
 
 void Interface::hideMenu()

@@ -119,9 +119,10 @@ GameRig::GameRig(int world, bool explore, unsigned seed, bool tutorial)
 
     // The creatures' own settings, as start-up publishes them.
     BoardSettings& settings = board.settings;
-    settings.creatureTextures.assign(4, {});
+    creatureTextures.assign(4, {});
     for (int r = 0; r < 4; ++r)
-        settings.creatureTextures[r].resize(normalCount[r] + specialCount);
+        creatureTextures[r].resize(normalCount[r] + specialCount);
+    settings.creatureTextures = &creatureTextures;
 
     game.initRoutes();
     if (tutorial) {

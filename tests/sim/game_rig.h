@@ -84,6 +84,7 @@ public:
     RouteRig board;   // board settings and the level's silent layer sounds
     std::vector<std::vector<LevelSound>>& layerSounds;
     std::vector<sf::SoundBuffer> droneBuffers;
+    std::vector<std::vector<sf::Texture>> creatureTextures;   // empty pictures the creatures point at
     Game game;
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+// An optional record of frame times for measuring the game, written only when
+// ZENTREL_FRAME_RECORD names a file; otherwise every call does nothing.
+// Lines (times in seconds on the monotonic clock, durations in milliseconds):
+//   F <screen> <end time> <frame duration>
+//   M <mark> <time>
+// Marks: "menu-shown" (the first main-menu frame is on screen), "level-key"
+// (the key or click that starts a level), "level-start" (the frame that sets
+// the level up begins; the next F line is that frame).
+#include <string>
+
+class FrameRecord {
+public:
+    // Opens the file named by the environment, if any.
+    static FrameRecord& instance();
+    bool active() const { return fd >= 0; }
+    void frame(int screen);
+    void mark(const char* name);
+
+private:
+    FrameRecord();
+    ~FrameRecord();
+    void write(const std::string& line);
+    int fd = -1;
+    double lastFrameEnd = -1.0;
+};
+
+// The monotonic clock the record uses, in seconds.
+double monotonicSeconds();
