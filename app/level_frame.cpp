@@ -145,8 +145,9 @@ void tutorialFrame(Game& game, Interface& iface, const LevelFrameInput& input, L
     if (iface.tutorialStep == 3 && routes[1].tutorialResult == 1 && routes[2].tutorialResult == 1)
         iface.tutorialStep = 4;
 
+    game.updateDroneFade(input.frameTime);
     if (routes[2].firstHit) {
-        game.stopDrones();
+        game.fadeOutDrone();
         *game.log << "start music !" << std::endl;
         for (Route& route : routes) route.startRequest = true;
     }

@@ -1,9 +1,10 @@
 // The window's side of a level frame: the keys and events it reads, what it
 // draws and the sounds and cursor the frame step asks for.
 #include "app/app_state.h"
-#include "ui/screens.h"
 #include "app/level_frame.h"
+#include "audio/mix_levels.h"
 #include "ui/menu_choices.h"
+#include "ui/screens.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void playMissSounds(App& app, const std::array<bool, 4>& missed)
     for (std::size_t k = 0; k < missed.size() && k < app.touchSounds.size(); ++k) {
         if (!missed[k]) continue;
         app.touchSounds[k].play();
-        app.touchSounds[k].setVolume(100.0f * app.iface->volume);
+        app.touchSounds[k].setVolume(mix::touchVolume * app.iface->volume);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/load_with_thread.h"
 #include "app/data_folder.h"
+#include "audio/mix_levels.h"
 #include "audio/sfml_error_filter.h"
 #include "game/world_tables.h"
 
@@ -53,7 +54,7 @@ void LoadWithThread::run()
             std::cerr << "error loading touch!" << std::endl;
             return;
         }
-        (*touchSounds)[n - 1].bind((*touchBuffers)[n - 1]);
+        (*touchSounds)[n - 1].bind((*touchBuffers)[n - 1], mix::routePan[static_cast<std::size_t>(n - 1)]);
     }
     auto loadLayer = [this](int route, int layer) {
         sf::SoundBuffer& buffer = (*layerBuffers)[route][layer - 1];
@@ -62,7 +63,7 @@ void LoadWithThread::run()
             std::cerr << "error music!" << std::endl;
             return false;
         }
-        (*layerSounds)[route][layer - 1].bind(buffer);
+        (*layerSounds)[route][layer - 1].bind(buffer, mix::routePan[static_cast<std::size_t>(route)]);
         return true;
     };
     // First layers first: they are what the routes start with.

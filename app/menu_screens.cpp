@@ -1,6 +1,7 @@
 // The menu screens: the main menu's sides, the world lists and the making-of.
 #include "app/app_state.h"
 #include "app/pointer_events.h"
+#include "audio/mix_levels.h"
 #include "board/board_fit.h"
 #include "game/world_tables.h"
 #include "ui/menu_layout.h"
@@ -160,7 +161,7 @@ void worldListClick(App& app)
     } else if (item == ListLockedWorld) {
         app.menuSounds[MenuError].play();
     }
-    app.menuSounds[MenuError].setVolume(50.0f * iface.volume);
+    app.menuSounds[MenuError].setVolume(mix::errorVolume * iface.volume);
     if (game.world >= 0 && game.world <= 3) {
         game.startRequested = true;
         app.click();

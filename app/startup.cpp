@@ -136,6 +136,7 @@ int startUp(App& app, const Options& options)
         return 1;
     }
     app.iface->showMenuBackground();
+    app.iface->makeBoardCanvas();
     app.keptBoardScale = app.iface->boardScale;
     app.keptBoardOffset = app.iface->boardOffset;
 

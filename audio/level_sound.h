@@ -16,9 +16,12 @@ public:
     LevelSound(const LevelSound& other);
     LevelSound& operator=(const LevelSound& other);
 
-    // Loader thread: bind the buffer, then publish.
-    void bind(const sf::SoundBuffer& buffer);
+    // Loader thread: bind the buffer, place the sound at `pan` (-1 left to 1
+    // right), then publish.
+    void bind(const sf::SoundBuffer& buffer, float pan = 0.0f);
     bool ready() const { return bound.load(std::memory_order_acquire); }
+    // Where the sound sits, from -1 (left) to 1 (right); 0 until bound.
+    float pan() const;
 
     // Main thread: no-ops until the buffer is bound.
     void play();

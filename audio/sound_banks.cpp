@@ -1,5 +1,6 @@
 #include "audio/sound_banks.h"
 #include "app/data_folder.h"
+#include "audio/mix_levels.h"
 #include "game/world_tables.h"
 #include <string>
 
@@ -32,10 +33,10 @@ bool loadMenuSounds(std::vector<sf::Sound>& sounds, std::vector<sf::SoundBuffer>
 
 void setMenuSoundVolumes(std::vector<sf::Sound>& sounds, float volume)
 {
-    sounds[3].setVolume(50.0f * volume);
-    sounds[2].setVolume(50.0f * volume);
-    sounds[1].setVolume(60.0f * volume);
-    sounds[0].setVolume(50.0f * volume);
+    sounds[3].setVolume(mix::errorVolume * volume);
+    sounds[2].setVolume(mix::menuLoudLoopVolume * volume);
+    sounds[1].setVolume(mix::menuLoopVolume * volume);
+    sounds[0].setVolume(mix::menuClickVolume * volume);
 }
 
 void startMenuSounds(std::vector<sf::Sound>& sounds, float volume)

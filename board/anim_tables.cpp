@@ -41,7 +41,7 @@ const ArtRow* creatureRow(int route, int animation, int frame, bool isSpecial)
 const ArtRow* gaugeRow(int route, int segment, int state)
 {
     if (!validRoute(route)) return nullptr;
-    int row = gaugeFirstRow[route] + segment * 3 + state;
+    int row = gaugeFirstRow[route] + segment * gaugeStateCount + state;
     if (row < 0 || row >= gaugeRowCount) return nullptr;
     return &gaugeRows[row];
 }

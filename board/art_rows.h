@@ -26,7 +26,10 @@ extern const std::array<const ArtRow*, 4> creatureRows;
 extern const ArtRow grabHandRows[4][4][2];
 // Home sprite idle frames, on the world's home sheet of the route: world x route x frame (0..8 used).
 extern const ArtRow homeRows[4][4][10];
-// Gauge segments, on the route's gauge sheet: row = gaugeFirstRow[route] + segment * 3 + state.
+// Gauge segments, on the route's gauge sheet: row = gaugeFirstRow[route] +
+// segment * gaugeStateCount + state.
+constexpr int gaugeSegmentCount = 11;
+constexpr int gaugeStateCount = 3;
 constexpr std::array<int, 4> gaugeFirstRow = {0, 40, 82, 121};
 constexpr int gaugeRowCount = 154;
 extern const ArtRow gaugeRows[gaugeRowCount];

@@ -2,6 +2,7 @@
 // drones, the glitch effects of a miss and the volume slide.
 #include "board/route.h"
 
+#include "audio/mix_levels.h"
 #include "board/spawn_state.h"
 #include "game/world_tables.h"
 
@@ -52,8 +53,8 @@ void Route::restartLayers()
 {
     volumeSliding = false;
     if (currentLayer >= 0) {
-        playFromStart(sound(currentLayer), 50.0f * volumeScale);
-        baseVolume = 50.0f;
+        playFromStart(sound(currentLayer), mix::layerVolume * volumeScale);
+        baseVolume = mix::layerVolume;
     }
     // The next layer runs silently in step with the current one, ready to be raised.
     if (nextLayer >= 0 && nextLayer < layerCount) playFromStart(sound(nextLayer), 0.0f);
@@ -138,8 +139,8 @@ void Route::updateExploreMusic(float dt)
 {
     measureTimer += dt;
     if (startRequest) {
-        if (LevelSound* drone = sound(droneSound)) playFromStart(drone, 10.0f * volumeScale);
-        slideVolumeTo(50.0f, 1.0f);
+        if (LevelSound* drone = sound(droneSound)) playFromStart(drone, mix::exploreDroneStartVolume * volumeScale);
+        slideVolumeTo(mix::layerVolume, 1.0f);
         startRequest = false;
         firstHit = false;
         started = true;
@@ -156,7 +157,7 @@ void Route::updateExploreMusic(float dt)
         measureTimer -= measureLength;
         if (oddMeasure || track != 2 || index != 0) {
             droneSound = std::rand() % 5 + 1;
-            playFromStart(sound(droneSound), 50.0f * volumeScale);
+            playFromStart(sound(droneSound), mix::layerVolume * volumeScale);
         }
         oddMeasure = !oddMeasure;
     } else {

@@ -1,6 +1,7 @@
 // Scoring finished creatures, the route score and its gauge.
 #include "board/route.h"
 
+#include "audio/mix_levels.h"
 #include "board/anim_tables.h"
 #include "board/board_settings.h"
 #include "board/route_tables.h"
@@ -93,24 +94,24 @@ void Route::setScore(int n)
     int wanted = layersWanted(level);
     if (started && layersPlaying < wanted) {
         ++layersPlaying;
-        if (baseVolume == 25.0f) {
+        if (baseVolume == mix::layerDroppingVolume) {
             // The layers were about to drop: bring them back up instead.
-            baseVolume = 50.0f;
-            slideVolumeTo(50.0f, 2.0f);
+            baseVolume = mix::layerVolume;
+            slideVolumeTo(mix::layerVolume, 2.0f);
             return;
         }
         if (nextLayer != layerCount) {
             if (currentLayer != -1 && currentLayer != nextLayer)
                 if (LevelSound* layer = sound(currentLayer)) layer->stop();
-            baseVolume = 50.0f;
-            if (LevelSound* layer = sound(nextLayer)) layer->setVolume(50.0f * volumeScale);
+            baseVolume = mix::layerVolume;
+            if (LevelSound* layer = sound(nextLayer)) layer->setVolume(mix::layerVolume * volumeScale);
             currentLayer = nextLayer;
         }
     }
     if (started && wanted < layersPlaying) {
         // Dropped at the next measure; quieter until then.
-        baseVolume = 25.0f;
-        slideVolumeTo(25.0f, 2.0f);
+        baseVolume = mix::layerDroppingVolume;
+        slideVolumeTo(mix::layerDroppingVolume, 2.0f);
     }
 }
 

@@ -2,6 +2,7 @@
 // state, whether to send a creature and from which animation groups.
 #include "board/route.h"
 
+#include "audio/mix_levels.h"
 #include "board/anim_tables.h"
 #include "board/board_settings.h"
 #include "board/route_tables.h"
@@ -75,7 +76,7 @@ void Route::spawnBeat()
         if (--specialSpawnsLeft == 0) {
             spawnState = SpawnNormal;
             volumeSliding = true;
-            targetVolume = 50.0f;
+            targetVolume = mix::layerVolume;
             volumeStep = 1.0f;
         }
         int margin = 1 + (spawnState == SpawnSpotlight ? 1 : 0) + extra;

@@ -41,6 +41,12 @@ public:
     bool loadBreakMusic(int track);
     void startDrone();
     void stopDrones();
+    // The first catch: the drone fades out over a few milliseconds, driven by
+    // updateDroneFade with the frame time, and stops when it is silent.
+    void fadeOutDrone();
+    void updateDroneFade(float dt);
+    // Playing, or still fading out.
+    bool droneHeard() const;
     void pauseDrone();
     void resumeDrone();
     void pauseSession();
@@ -64,6 +70,8 @@ public:
     bool finalMusicOn = false;
     bool tutorialRequested = false;
     bool droneOn = false;
+    bool droneFading = false;
+    float droneFadeLeft = 0.0f;
     bool startRequested = false;
     bool paused = false;
     bool finishRequested = false;

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "audio/mix_levels.h"
 #include "board/spawn_state.h"
 #include "ui/interface.h"
 #include "ui/menu_choices.h"
@@ -14,6 +15,7 @@ constexpr float exploreTick = 0.1f;
 
 void Game::update(float dt)
 {
+    updateDroneFade(dt);
     silentRoutes = 0;
     if (routesAtTop != -1)
         routesAtTop = 0;
@@ -48,7 +50,7 @@ void Game::update(float dt)
 
     // The first catch on a silent board brings the music in on every route.
     if (anyFirstHit) {
-        stopDrones();
+        fadeOutDrone();
         iface->grabHint = false;
         if (iface->labelSprites.size() > LabelExplore)
             iface->labelSprites[LabelExplore].setColor(sf::Color(255, 255, 255, 255));
@@ -130,7 +132,7 @@ void Game::enterFinalStage()
 
     // Once per level: a second entry must not restart the music or its clock.
     if (routesAtTop != -1) {
-        music.setVolume(60.0f * iface->volume);
+        music.setVolume(mix::breakMusicVolume * iface->volume);
         music.play();
         routesAtTop = -1;
         finalTime = 0.0f;

@@ -1,14 +1,16 @@
 #include "game/game.h"
 #include "app/data_folder.h"
 
+#include "audio/mix_levels.h"
 #include "game/world_tables.h"
 #include "ui/interface.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
-constexpr float droneVolume = 100.0f;
-constexpr float breakMusicVolume = 60.0f;
+using mix::breakMusicVolume;
+using mix::droneVolume;
 constexpr int soundOnFrame = 0;
 constexpr int mutedFrame = 8;
 // The restarted break music fades in over its first second, then holds until 1.5 s.
@@ -31,6 +33,9 @@ void Game::startDrone()
 {
     if (droneOn)
         return;
+    // A drone still fading out is cut short: the new one takes over at once.
+    if (droneFading)
+        stopDrones();
     currentDrone = world;
     // The drones are loaded at start-up; without them the board simply stays quiet.
     if (currentDrone >= 0 && currentDrone < static_cast<int>(drones.size())) {
@@ -49,17 +54,52 @@ void Game::stopDrones()
         drone.stop();
     }
     droneOn = false;
+    droneFading = false;
+}
+
+void Game::fadeOutDrone()
+{
+    if (droneFading)
+        return;
+    if (!droneOn) {
+        stopDrones();
+        return;
+    }
+    // Stopped in one sample the drone would click; it fades out instead, and
+    // the board counts as silent no longer from this moment on.
+    droneOn = false;
+    droneFading = true;
+    droneFadeLeft = mix::droneFadeSeconds;
+}
+
+void Game::updateDroneFade(float dt)
+{
+    if (!droneFading)
+        return;
+    // Stopped one frame after its volume reached 0, so the audio device has
+    // lowered it all the way when the sound ends.
+    if (droneFadeLeft <= 0.0f || currentDrone < 0 || currentDrone >= static_cast<int>(drones.size())) {
+        stopDrones();
+        return;
+    }
+    droneFadeLeft = std::max(0.0f, droneFadeLeft - dt);
+    drones[currentDrone].setVolume(droneVolume * iface->volume * droneFadeLeft / mix::droneFadeSeconds);
+}
+
+bool Game::droneHeard() const
+{
+    return droneOn || droneFading;
 }
 
 void Game::pauseDrone()
 {
-    if (droneOn && currentDrone >= 0 && currentDrone < static_cast<int>(drones.size()))
+    if (droneHeard() && currentDrone >= 0 && currentDrone < static_cast<int>(drones.size()))
         drones[currentDrone].pause();
 }
 
 void Game::resumeDrone()
 {
-    if (droneOn && currentDrone >= 0 && currentDrone < static_cast<int>(drones.size()))
+    if (droneHeard() && currentDrone >= 0 && currentDrone < static_cast<int>(drones.size()))
         drones[currentDrone].play();
 }
 

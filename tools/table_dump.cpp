@@ -1,5 +1,6 @@
 #include "tools/table_dump.h"
 
+#include "audio/mix_levels.h"
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
 #include "board/ending_kinds.h"
@@ -138,6 +139,10 @@ void pictures(Json& json)
     for (size_t route = 0; route < creatureRows.size(); ++route)
         artRows(json, creatureRows[route], frameRowCount[route]);
     json.endList();
+    json.key("gaugeSegmentCount");
+    json.number(gaugeSegmentCount);
+    json.key("gaugeStateCount");
+    json.number(gaugeStateCount);
     json.key("gaugeFirstRow");
     json.list(gaugeFirstRow);
     json.key("gaugeRows");
@@ -246,6 +251,48 @@ void menus(Json& json)
     json.endList();
 }
 
+// Each sound file's role: the RMS level the generator renders it to, and the
+// volume the game plays it at.
+void mixLevels(Json& json)
+{
+    struct Role {
+        const char* name;
+        double rmsDb;
+        float volume;
+    };
+    const Role roles[] = {
+        {"drone", mix::droneRmsDb, mix::droneVolume},
+        {"firstLayer", mix::firstLayerRmsDb, mix::layerVolume},
+        {"topLayer", mix::topLayerRmsDb, mix::layerVolume},
+        {"breakMusic", mix::breakMusicRmsDb, mix::breakMusicVolume},
+        {"touch", mix::touchRmsDb, mix::touchVolume},
+        {"menuClick", mix::menuClickRmsDb, mix::menuClickVolume},
+        {"menuLoop", mix::menuLoopRmsDb, mix::menuLoopVolume},
+        {"menuLoudLoop", mix::menuLoudLoopRmsDb, mix::menuLoudLoopVolume},
+        {"error", mix::errorRmsDb, mix::errorVolume},
+    };
+    json.key("roles");
+    json.beginObject();
+    for (const Role& role : roles) {
+        json.key(role.name);
+        json.beginObject();
+        json.key("rmsDb");
+        json.number(role.rmsDb);
+        json.key("volume");
+        json.number(role.volume);
+        json.endObject();
+    }
+    json.endObject();
+    json.key("peakCeiling");
+    json.number(mix::peakCeiling);
+    json.key("errorAboveMenuMaxDb");
+    json.number(mix::errorAboveMenuMaxDb);
+    json.key("droneFadeSeconds");
+    json.number(mix::droneFadeSeconds);
+    json.key("routePan");
+    json.list(mix::routePan);
+}
+
 } // namespace
 
 void writeTableDump(std::ostream& out)
@@ -267,6 +314,10 @@ void writeTableDump(std::ostream& out)
     json.key("menus");
     json.beginObject();
     menus(json);
+    json.endObject();
+    json.key("mix");
+    json.beginObject();
+    mixLevels(json);
     json.endObject();
     json.endObject();
     out << '\n';

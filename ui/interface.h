@@ -44,6 +44,9 @@ public:
     // Draws the board once into a window-sized picture, which frames then copy
     // as it is: far cheaper than scaling and smoothing the board every frame.
     void prerenderBoard();
+    // Makes the window-sized picture ahead of the first level, so that its
+    // start frame does not pay for it. False where render textures are missing.
+    bool makeBoardCanvas();
     // Whether the background is still the board as it was prerendered.
     bool boardCanvasShown() const;
     void hideMenu();

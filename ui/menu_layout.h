@@ -31,7 +31,7 @@ constexpr ReferenceBox resetRecordsBox = {1309, 504, 56, 34};
 constexpr std::array<ReferenceBox, 2> panelButtons = {{{242, 165, 279, 372}, {1524, 165, 344, 372}}};
 
 // Where the volume icon's frames are placed on the first making-of page (each
-// frame's own offset is added, see interfaceRows), and the sound switch's caption.
+// frame's own offset is added, see interfaceRows); the page is drawn around it.
 struct ReferenceSpot {
     float x, y;
 };

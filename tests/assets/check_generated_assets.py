@@ -64,8 +64,9 @@ def expected_pictures(tables):
             raise SystemExit("route %d: the animations use %d of %d frame rows" % (route, first, len(rows)))
 
     gauge = t["gaugeRows"]
+    gauge_rows = t["gaugeSegmentCount"] * t["gaugeStateCount"]
     for route, start in enumerate(t["gaugeFirstRow"]):
-        pictures["graphs/Jauges/J%d.png" % route] = sheet_size(gauge[start:start + 33])
+        pictures["graphs/Jauges/J%d.png" % route] = sheet_size(gauge[start:start + gauge_rows])
     for world, hands in enumerate(t["grabHandRows"]):
         pictures["graphs/Button/b%d.png" % world] = sheet_size(hands)
         for route, homes in enumerate(t["homeRows"][world]):

@@ -5,11 +5,18 @@ route 0 of track 2), break music outlasts
 the break, each route's layers grow louder one by one, the drones and menu loops
 join end to start without a click, and nothing is silent or clipping.
 
+The mix, with the levels and volumes from the same tables: every file sits at
+the loudness of its role, and as heard (file level plus play volume) the first
+layer of every route is at least as loud as any drone, the break music louder
+than any route's fullest layer, and the error sound at most a few dB above the
+menu music.
+
 usage: sounds_check.py ZENTREL_ASSETS OUTDIR   (needs sox and soxi on the PATH)
-The track tables come from `ZENTREL_ASSETS --tables`.
+The track tables and the mix levels come from `ZENTREL_ASSETS --tables`.
 """
 import array
 import json
+import math
 import os
 import subprocess
 import sys
@@ -17,6 +24,8 @@ import sys
 SILENT_RMS = 0.003       # about -50 dBFS
 CLIPPING_PEAK = 0.99
 LENGTH_TOLERANCE = 0.005
+# how far a file's RMS level may sit from its role's (the encoder moves it a little)
+LEVEL_TOLERANCE_DB = 1.0
 
 
 def menu_files():
@@ -55,10 +64,12 @@ def measure(path):
 
 
 def read_tables(generator):
-    """The track tables: measure and break lengths, layer counts, phrase lengths."""
+    """The track tables: measure and break lengths, layer counts, phrase lengths.
+    Returns the mix levels."""
     global MEASURE_LENGTH, BREAK_LENGTH, LAYER_COUNT, EXTRA_SOUNDS, PHRASE_MEASURES
     done = subprocess.run([generator, "--tables"], stdout=subprocess.PIPE, check=True, timeout=60)
-    worlds = json.loads(done.stdout)["worlds"]
+    tables = json.loads(done.stdout)
+    worlds = tables["worlds"]
     MEASURE_LENGTH = worlds["trackMeasureLength"]
     BREAK_LENGTH = worlds["trackLength"]
     LAYER_COUNT = worlds["layerCount"]
@@ -70,6 +81,7 @@ def read_tables(generator):
     PHRASE_MEASURES = {(track, route): measures
                        for track, row in enumerate(worlds["layerSoundMeasures"])
                        for route, measures in enumerate(row) if measures != 1}
+    return tables["mix"]
 
 
 def looped_files():
@@ -92,9 +104,80 @@ def seam_jump(path):
     return seam, around
 
 
-def check(root):
+def db(amplitude):
+    return 20.0 * math.log10(max(amplitude, 1e-9))
+
+
+def role_of_file(mix):
+    """File -> (role name, RMS dBFS it should have, play volume)."""
+    roles = mix["roles"]
+
+    def role(name, rms_db=None):
+        return (name, roles[name]["rmsDb"] if rms_db is None else rms_db, roles[name]["volume"])
+
+    wanted = {
+        "vo_audio/zentrel_menu/zentrel_menu_click1.ogg": role("menuClick"),
+        "vo_audio/zentrel_menu/zentrel_menu_loop3.ogg": role("menuLoop"),
+        "vo_audio/zentrel_menu/zentrel_menu_maxVol_loop2.ogg": role("menuLoudLoop"),
+        "vo_audio/zentrel_error/zentrel_sound_error6.ogg": role("error"),
+    }
+    for k in range(1, 5):
+        wanted["vo_audio/zentrel_drones/zentrel_drone%d.ogg" % k] = role("drone")
+    first, top = roles["firstLayer"]["rmsDb"], roles["topLayer"]["rmsDb"]
+    for track in range(4):
+        wanted[break_file(track)] = role("breakMusic")
+        for n in range(1, 5):
+            wanted[touch_file(track, n)] = role("touch")
+        for route in range(4):
+            layers = LAYER_COUNT[track][route] - EXTRA_SOUNDS.get((track, route), 0)
+            for layer in range(1, LAYER_COUNT[track][route] + 1):
+                # the extra sounds stand in for the fullest layer
+                place = min(layer - 1, layers - 1) / (layers - 1)
+                wanted[layer_file(track, route, layer)] = ("layer %d" % layer, first + place * (top - first),
+                                                           roles["firstLayer"]["volume"])
+    return wanted
+
+
+def check_mix(mix, levels):
+    """The loudness rules, on the RMS levels measured (file -> amplitude)."""
+    faults = []
+    wanted = role_of_file(mix)
+    heard = {}
+    for name, (role, rms_db, volume) in sorted(wanted.items()):
+        if name not in levels:
+            continue
+        measured = db(levels[name])
+        if abs(measured - rms_db) > LEVEL_TOLERANCE_DB:
+            faults.append("off its level: %s (%s, RMS %.1f dBFS, wanted %.1f)" % (name, role, measured, rms_db))
+        heard[name] = measured + db(volume / 100.0)
+
+    drones = [heard.get("vo_audio/zentrel_drones/zentrel_drone%d.ogg" % k) for k in range(1, 5)]
+    loudest_drone = max((d for d in drones if d is not None), default=None)
+    for track in range(4):
+        music = heard.get(break_file(track))
+        for route in range(4):
+            first = heard.get(layer_file(track, route, 1))
+            if first is not None and loudest_drone is not None and first < loudest_drone:
+                faults.append("the first catch makes the music quieter: %s heard at %.1f dB, a drone at %.1f dB"
+                              % (layer_file(track, route, 1), first, loudest_drone))
+            top = LAYER_COUNT[track][route] - EXTRA_SOUNDS.get((track, route), 0)
+            fullest = heard.get(layer_file(track, route, top))
+            if fullest is not None and music is not None and music <= fullest:
+                faults.append("break music of track %d (heard %.1f dB) not above the fullest layer of route %d (%.1f dB)"
+                              % (track, music, route, fullest))
+
+    error = heard.get("vo_audio/zentrel_error/zentrel_sound_error6.ogg")
+    menu = heard.get("vo_audio/zentrel_menu/zentrel_menu_loop3.ogg")
+    if error is not None and menu is not None and error - menu > mix["errorAboveMenuMaxDb"]:
+        faults.append("the error sound is heard %.1f dB above the menu music (at most %.1f)"
+                      % (error - menu, mix["errorAboveMenuMaxDb"]))
+    return faults
+
+
+def check(root, mix):
     faults = []
     levels = {}
+    peaks = {}
 
     def examine(name):
         path = os.path.join(root, name)
@@ -111,6 +194,7 @@ def check(root):
         if peak > CLIPPING_PEAK:
             faults.append("clipping: %s (peak %.3f)" % (name, peak))
         levels[name] = rms
+        peaks[name] = peak
         return duration
 
     for name in menu_files():
@@ -139,15 +223,19 @@ def check(root):
             seam, around = seam_jump(os.path.join(root, name))
             if seam > 3 * around + 300:
                 faults.append("click at the loop seam: %s (jump %d, neighbouring steps %d)" % (name, seam, around))
-    return faults
+    # the limiter's ceiling, with room for the encoder's overshoot (up to 2 dB)
+    for name, peak in sorted(peaks.items()):
+        if peak > mix["peakCeiling"] * 1.25:
+            faults.append("above the limiter's ceiling: %s (peak %.3f)" % (name, peak))
+    return faults + check_mix(mix, levels)
 
 
 def main():
     if len(sys.argv) != 3:
         print("usage: sounds_check.py ZENTREL_ASSETS OUTDIR", file=sys.stderr)
         return 2
-    read_tables(sys.argv[1])
-    faults = check(sys.argv[2])
+    mix = read_tables(sys.argv[1])
+    faults = check(sys.argv[2], mix)
     for fault in faults:
         print(fault)
     print("%d sound faults" % len(faults) if faults else "sounds ok")

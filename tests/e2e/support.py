@@ -321,6 +321,45 @@ def wav_rms(path, start, length):
     return (total / len(samples)) ** 0.5 / 32768.0
 
 
+def channel_loudness(run, start, length):
+    """RMS of the left and of the right channel over [start, start + length)."""
+    return tuple(_channel_rms(run.wav_path, channel, start, length) for channel in (1, 2))
+
+
+def _channel_rms(path, channel, start, length):
+    done = subprocess.run(["sox", "--ignore-length", path, "-n", "remix", str(channel),
+                           "trim", "%.3f" % start, "%.3f" % length, "stat"],
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+    for line in done.stderr.decode(errors="replace").splitlines():
+        name, _, value = line.partition(":")
+        if name.strip() == "RMS     amplitude":
+            return float(value)
+    raise HarnessError("no RMS in the sox output for %s" % path)
+
+
+def sharpest_step(run, start, length):
+    """The largest second difference of the sound over [start, start + length),
+    either channel, on the 0..1 scale. Music and pads bend smoothly from sample
+    to sample; a sound cut in one sample (a click) breaks the line and shows
+    here as a spike about the size of the jump."""
+    raw = subprocess.run(["sox", "--ignore-length", run.wav_path, "-t", "s16", "-",
+                          "trim", "%.3f" % start, "%.3f" % length],
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60).stdout
+    samples = array.array("h", raw[:len(raw) - len(raw) % 4])
+    sharpest = 0
+    for channel in (0, 1):
+        line = samples[channel::2]
+        for i in range(2, len(line)):
+            sharpest = max(sharpest, abs(line[i] - 2 * line[i - 1] + line[i - 2]))
+    return sharpest / 32768.0
+
+
+# The error sound, soft as it is, lifts the menu music's 50 ms windows above
+# this many times its level for at least this long; a click only for a moment.
+ERROR_SOUND_LIFT = 1.6
+ERROR_SOUND_SECONDS = 0.25
+
+
 def loud_span(path, start, length, level, step=0.05):
     """Seconds within [start, start + length) whose 50 ms windows are above `level`."""
     loud = 0.0

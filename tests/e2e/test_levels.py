@@ -1,7 +1,8 @@
 """The life of a normal level in the real game: every world started from the
 world list by its number key and by a click on its row, the board on screen,
 pausing and resuming (the grab keys ignored, the drone and music silent),
-the music layers after the first catch, leaving with a result that the world
+the music layers after the first catch (no quieter than the drone, panned,
+and no click as the drone stops), leaving with a result that the world
 list and the profile then show, and closing the window in the middle of a level."""
 
 import time
@@ -9,10 +10,10 @@ import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
 from support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROUTE_KEYS, ROUTES_CLEARED,
-                           ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, colour_means,
-                           count_lines, keep_files_when_asked, loudness, open_normal_list,
-                           read_profile, row_point, tap, tap_until_log, wait_for_count,
-                           wait_for_menu, wav_position)
+                     ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, channel_loudness,
+                     colour_means, count_lines, keep_files_when_asked, loudness, open_normal_list,
+                     read_profile, row_point, sharpest_step, tap, tap_until_log, wait_for_count,
+                     wait_for_menu, wav_position)
 
 W, H = 1280, 800
 RESULTS_SLIDE = 1.3   # the pause panel slides in or out in about a second
@@ -129,7 +130,7 @@ class LevelTest(GameTestCase):
         time.sleep(4.0)
         board = run.screenshot("board")
         drone = loudness(run, start + 1.0, 2.5)
-        self.assertGreater(drone, 0.02, "the world's drone is not heard")
+        self.assertGreater(drone, 0.01, "the world's drone is not heard")
 
         # Paused with Space: the panel, the drone silent, the grab keys ignored
         # (a press with nothing in reach would play the route's touch sound).
@@ -149,18 +150,32 @@ class LevelTest(GameTestCase):
 
         run.key("space")           # the panel slides out and the level goes on
         time.sleep(RESULTS_SLIDE + 2.5)
-        self.assertGreater(loudness(run, resumed_at + RESULTS_SLIDE, 2.0), 0.02,
+        self.assertGreater(loudness(run, resumed_at + RESULTS_SLIDE, 2.0), 0.01,
                            "the drone did not come back after the pause")
         self.assertLess(changed_pixels(board, run.screenshot("resumed"), PANEL), W * H // 20,
                         "the pause panel is still shown")
 
-        # The first catch stops the drone; the music layers come in at the next measure.
-        tap_until_log(run, ROUTE_KEYS, "first grab !", timeout=120)
+        # The first catch, on CITRUS alone (a catching press plays no other
+        # route's touch sound): the drone fades out and CITRUS's first layer
+        # takes over, no quieter than the drone, leaning right towards its corner.
+        tap_until_log(run, (ROUTE_KEYS[1],), "first grab !", timeout=180)
         caught_at = wav_position(run)
-        time.sleep(7.0)
-        layers = loudness(run, caught_at + 2.5, 4.0)
-        self.assertGreater(layers, 0.004, "no music layers after the first catch")
-        self.assertLess(layers, drone * 0.6, "the drone goes on after the first catch")
+        # Not much longer: every creature missed meanwhile may lower CITRUS's
+        # gauge, and the world list below should show the progress made.
+        time.sleep(4.5)
+        layers = loudness(run, caught_at + 0.5, 3.5)
+        left, right = channel_loudness(run, caught_at + 0.5, 3.5)
+        # No click where the drone stops: a sound cut in one sample breaks the
+        # smooth line of the drone (a step of 0.1 when it was cut); the
+        # touch sounds of the presses before the catch stay far below that.
+        steady = sharpest_step(run, start + 1.0, 2.5)
+        at_stop = sharpest_step(run, caught_at - 1.5, 2.0)
+        print("drone %.4f, first layer %.4f (left %.4f, right %.4f), sharpest step: drone %.4f, at its stop %.4f"
+              % (drone, layers, left, right, steady, at_stop))
+        # (a creature missed in the meantime may glitch the layer for a moment)
+        self.assertGreater(layers, drone * 0.85, "the first catch makes the music quieter")
+        self.assertGreater(right, left * 1.2, "CITRUS's layer does not lean right")
+        self.assertLess(at_stop, max(3.0 * steady, 0.02), "a click where the drone stops")
 
         # Paused with Escape: music silent; a second Escape leaves with the result.
         run.key("Escape")

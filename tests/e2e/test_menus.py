@@ -6,8 +6,9 @@ and the explore side staying shut while no world is completed."""
 import unittest
 
 from harness import GameTestCase
-from support import (NO_WORLD_DONE, EXIT_TIMEOUT, Layout, click_at, loud_span, settle,
-                          wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
+from support import (ERROR_SOUND_LIFT, ERROR_SOUND_SECONDS, NO_WORLD_DONE, EXIT_TIMEOUT, Layout,
+                     click_at, loud_span, settle, wait_for_menu, wait_for_screen, wait_for_wav,
+                     wav_position, wav_rms)
 from menu_walk import MenuWalk
 
 
@@ -23,12 +24,12 @@ class MenuNavigationTest(MenuWalk, GameTestCase):
         menu = wait_for_screen(run, "locked_menu")
         quiet = wav_rms(run.wav_path, max(0.0, wav_position(run) - 1.5), 1.0)
 
-        # The error buzz lasts half a second; the click of an opening panel is short.
+        # The error sound lasts about 0.4 s; the click of an opening panel is short.
         def loud_after(action):
             at = wav_position(run)
             action()
             wait_for_wav(run, at + 1.5)
-            return loud_span(run.wav_path, at, 1.2, quiet * 2.0)
+            return loud_span(run.wav_path, at, 1.2, quiet * ERROR_SOUND_LIFT)
 
         buzz_by_key = loud_after(lambda: run.key("Left"))
         settle(1.0)
@@ -38,8 +39,8 @@ class MenuNavigationTest(MenuWalk, GameTestCase):
         self.assertScreen(run, "locked_after_click", menu, "a left click opened a panel")
         click_only = loud_after(lambda: run.key("Right"))
         self.assertNewScreen(run, "normal_list", [menu], "Right did not open the list")
-        self.assertGreaterEqual(buzz_by_key, 0.3, "no error sound after Left")
-        self.assertGreaterEqual(buzz_by_click, 0.3, "no error sound after the click")
+        self.assertGreaterEqual(buzz_by_key, ERROR_SOUND_SECONDS, "no error sound after Left")
+        self.assertGreaterEqual(buzz_by_click, ERROR_SOUND_SECONDS, "no error sound after the click")
         self.assertLess(click_only, 0.2, "the panel's click sounds like the error")
 
         run.key("Escape")

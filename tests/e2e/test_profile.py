@@ -6,9 +6,9 @@ import os
 import unittest
 
 from harness import GameTestCase
-from support import (EXIT_TIMEOUT, ONE_WORLD_DONE, SAME, ZERO_PROFILE, Layout, click_at,
-                          image_difference, loud_span, settle, wait_for_menu, wait_for_screen,
-                          wait_for_wav, wav_position, wav_rms)
+from support import (ERROR_SOUND_LIFT, ERROR_SOUND_SECONDS, EXIT_TIMEOUT, ONE_WORLD_DONE, SAME,
+                     ZERO_PROFILE, Layout, click_at, image_difference, loud_span, settle,
+                     wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
 
 
 class ProfileTest(GameTestCase):
@@ -65,7 +65,7 @@ class ProfileTest(GameTestCase):
         self.assertEqual(run.log_lines(), log_before, "the reset wrote to the log")
         self.assertLess(image_difference(wait_for_screen(run, "after_reset", like=page), page),
                         SAME, "the reset click left the first page")
-        return loud_span(run.wav_path, at, 1.5, quiet * 2.0)
+        return loud_span(run.wav_path, at, 1.5, quiet * ERROR_SOUND_LIFT)
 
     def test_reset_box_clears_every_record(self):
         for width, height in ((1920, 1080), (1280, 1024)):
@@ -75,7 +75,7 @@ class ProfileTest(GameTestCase):
                 layout = Layout(width, height)
                 wait_for_menu(run)
                 buzz = self.reset_records(run, layout)
-                self.assertGreaterEqual(buzz, 0.3, "no error sound after the reset")
+                self.assertGreaterEqual(buzz, ERROR_SOUND_SECONDS, "no error sound after the reset")
                 run.key("Escape")
                 settle()
                 # No world is completed any more: explore play is locked again.

@@ -33,7 +33,7 @@ TEST(GameLevelRun, InTimePlayerCompletesEveryWorld)
 
         ASSERT_TRUE(report.ended) << "no end after " << report.frames << " frames";
         EXPECT_EQ(count(report.log, "first grab !\n"), 1);
-        // The drone stops in the frame of the first catch.
+        // The drone gives way in the frame of the first catch (it fades out from there).
         EXPECT_GE(report.firstCatchFrame, 0);
         EXPECT_EQ(report.droneStopFrame, report.firstCatchFrame);
         EXPECT_EQ(count(report.log, "starting final music!\n"), 1);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(GameMusic, BreakMusicOpensTheTracksFileOnly)
 {
     GameRig rig(0, false);
@@ -35,6 +37,71 @@ TEST(GameMusic, DroneStartsOnceAndStopDronesSilencesWhicheverPlays)
         EXPECT_EQ(drone.getStatus(), sf::SoundSource::Stopped);
         EXPECT_EQ(drone.getVolume(), 0.0f);
     }
+}
+
+TEST(GameMusic, FirstCatchFadesTheDroneOutInsteadOfCuttingIt)
+{
+    // At the usual frame time and at the longest one the main loop allows.
+    for (float dt : {rigFrameTime, 1.0f / 12.0f}) {
+        SCOPED_TRACE(::testing::Message() << "frame time " << dt);
+        GameRig rig(2, false);
+        Game& game = rig.game;
+        sf::Sound& drone = game.drones[2];
+        // route 1 has just caught its first creature
+        game.routes[1].score = 1;
+        game.routes[1].firstHit = true;
+        rig.frame(Keys{}, dt);
+        EXPECT_FALSE(game.droneOn);  // the board is no longer silent...
+        EXPECT_EQ(drone.getStatus(), sf::SoundSource::Playing);  // ...but the drone is not cut
+        EXPECT_FLOAT_EQ(drone.getVolume(), 100.0f);
+
+        float previous = drone.getVolume();
+        float faded = 0.0f;
+        for (int frame = 0; frame < 60 && drone.getStatus() == sf::SoundSource::Playing; ++frame) {
+            rig.frame(Keys{}, dt);
+            if (drone.getStatus() != sf::SoundSource::Playing) {
+                EXPECT_EQ(previous, 0.0f) << "stopped while still heard";
+                break;
+            }
+            EXPECT_LT(drone.getVolume(), previous);
+            previous = drone.getVolume();
+            faded += dt;
+        }
+        EXPECT_EQ(drone.getStatus(), sf::SoundSource::Stopped);
+        // a few milliseconds: at least a frame, at most a tenth of a second
+        EXPECT_GE(faded, std::min(dt, 0.05f));
+        EXPECT_LE(faded, 0.1f);
+        EXPECT_FALSE(game.droneHeard());
+    }
+}
+
+TEST(GameMusic, AFadingDronePausesWithTheLevelAndGivesWayToANewStart)
+{
+    GameRig rig(2, false);
+    Game& game = rig.game;
+    sf::Sound& drone = game.drones[2];
+    game.fadeOutDrone();
+    game.updateDroneFade(0.02f);
+    const float partway = drone.getVolume();
+    EXPECT_GT(partway, 0.0f);
+    EXPECT_LT(partway, 100.0f);
+
+    // A second request in the middle of the fade does not cut it short.
+    game.fadeOutDrone();
+    EXPECT_EQ(drone.getStatus(), sf::SoundSource::Playing);
+    EXPECT_FLOAT_EQ(drone.getVolume(), partway);
+
+    game.pauseSession();
+    EXPECT_EQ(drone.getStatus(), sf::SoundSource::Paused);
+    game.resumeSession();
+    EXPECT_EQ(drone.getStatus(), sf::SoundSource::Playing);
+
+    // The board fell silent again before the fade was over: the drone is back, whole.
+    game.startDrone();
+    EXPECT_TRUE(game.droneOn);
+    game.updateDroneFade(1.0f);
+    EXPECT_EQ(drone.getStatus(), sf::SoundSource::Playing);
+    EXPECT_FLOAT_EQ(drone.getVolume(), 100.0f);
 }
 
 TEST(GameMusic, DronesThatWereNeverLoadedAreSkipped)

@@ -80,12 +80,13 @@ TEST(GameUpdate, SilentBoardBringsTheDroneBackAndTheNextCatchStopsIt)
     ASSERT_TRUE(game.droneOn);
     EXPECT_EQ(game.drones[3].getStatus(), sf::SoundSource::Playing);
 
-    // The first catch: drones off, grab hint dimmed, every route asked to start.
+    // The first catch: the drone fades out, grab hint dimmed, every route asked to start.
     game.routes[2].firstHit = true;
     game.routes[2].score = 1;  // the catch has raised its route's score
     game.update(0.0f);
     EXPECT_FALSE(game.droneOn);
-    EXPECT_EQ(game.drones[3].getStatus(), sf::SoundSource::Stopped);
+    EXPECT_TRUE(game.droneFading);
+    EXPECT_EQ(game.drones[3].getStatus(), sf::SoundSource::Playing);
     EXPECT_FALSE(rig.iface.grabHint);
     EXPECT_EQ(rig.iface.labelSprites[LabelExplore].getColor(), sf::Color(255, 255, 255, 255));
     EXPECT_NE(rig.logText().find("first grab !\n"), std::string::npos);
@@ -111,8 +112,11 @@ TEST(GameUpdate, SilentBoardBringsTheDroneBackAndTheNextCatchStopsIt)
     EXPECT_EQ(rig.layerSounds[1][0].getStatus(), sf::SoundSource::Stopped);
 
     game.routes[0].firstHit = true;
+    game.routes[0].score = 1;
     game.update(0.0f);
     EXPECT_FALSE(game.droneOn);
+    for (int frame = 0; frame < 3; ++frame)
+        game.update(0.05f);
     EXPECT_EQ(game.drones[3].getStatus(), sf::SoundSource::Stopped);
 }
 

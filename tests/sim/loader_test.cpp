@@ -9,6 +9,7 @@
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -62,6 +63,20 @@ TEST(Loader, LoadsEveryTouchSoundAndLayerOfTrackTwo)
             ++layers;
         }
     EXPECT_EQ(layers, 23);
+
+    // Each route's sounds lean towards its corner: CUBES and PYRAM left,
+    // CITRUS and DODEC right, none of them all the way.
+    const bool leansRight[4] = {false, true, true, false};
+    for (int route = 0; route < 4; ++route) {
+        SCOPED_TRACE(::testing::Message() << "route " << route);
+        std::vector<float> pans = {set.touchSounds[route].pan()};
+        for (const LevelSound& layer : set.layerSounds[route]) pans.push_back(layer.pan());
+        for (float pan : pans) {
+            EXPECT_EQ(pan > 0.0f, leansRight[route]) << pan;
+            EXPECT_GT(std::fabs(pan), 0.1f);
+            EXPECT_LT(std::fabs(pan), 0.6f);
+        }
+    }
 }
 
 TEST(Loader, MissingLayerStopsTheRestWhichStaysSilent)

@@ -58,8 +58,8 @@ void drawFurnitureSpots(Canvas& board, int world, int r)
 {
     Rgba colour = routeColour(r);
     // Gauge track: one slot per segment, where the segments will light up.
-    for (int i = 0; i < 11; ++i) {
-        const ArtRow& row = gaugeRows[gaugeFirstRow[r] + i * 3];
+    for (int i = 0; i < gaugeSegmentCount; ++i) {
+        const ArtRow& row = gaugeRows[gaugeFirstRow[r] + i * gaugeStateCount];
         const RefPoint base = gaugeBase[size_t(r)], delta = gaugeDelta[size_t(r)];
         float x = base.x + delta.x * i + row.x, y = base.y + delta.y * i + row.y;
         float cx = x + row.width / 2.f, cy = y + row.height / 2.f;

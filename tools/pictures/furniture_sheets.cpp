@@ -130,12 +130,12 @@ void writeGaugeSheets(FolderOutput& out)
 {
     for (int r = 0; r < 4; ++r) {
         std::vector<ArtRow> rows;
-        for (int segment = 0; segment < 11; ++segment)
-            for (int state = 0; state < 3; ++state)
-                rows.push_back(gaugeRows[gaugeFirstRow[r] + segment * 3 + state]);
+        for (int segment = 0; segment < gaugeSegmentCount; ++segment)
+            for (int state = 0; state < gaugeStateCount; ++state)
+                rows.push_back(gaugeRows[gaugeFirstRow[r] + segment * gaugeStateCount + state]);
         Canvas sheet = sheetFor(rows);
         for (size_t i = 0; i < rows.size(); ++i) {
-            int state = int(i % 3);
+            int state = int(i % gaugeStateCount);
             // Route 3's gauge shows the row of state (s + 1) % 3 for state s, so
             // its rows are drawn one look further on to read the same on screen.
             int look = r == 3 ? (state + 2) % 3 : state;

@@ -39,11 +39,15 @@ double noteFrequency(double midiNote);
 void fadeEdges(SoundCanvas& canvas, double fadeInSeconds, double fadeOutSeconds);
 float peakOf(const std::vector<float>& samples);
 void scale(std::vector<float>& samples, float gain);
-// Scales the whole buffer so its loudest sample sits at `peak`.
-void normalise(std::vector<float>& samples, float peak);
-
-// Peak level of every file we write: about -3 dBFS.
-constexpr float targetPeak = 0.708f;
+double rmsOf(const std::vector<float>& samples);
+// Scales the whole buffer so its RMS level is `rmsDb` dBFS, with a limiter that
+// keeps every sample within `ceiling`: files are levelled by how loud they
+// sound, not by their loudest sample. Returns the gain applied before the
+// limiter.
+float levelTo(std::vector<float>& samples, double rmsDb, double ceiling);
+// The limiter alone: gain drops ahead of each peak above `ceiling` (over
+// 2 ms) and recovers after it (over 80 ms), so nothing clips and nothing clicks.
+void limit(std::vector<float>& samples, double ceiling);
 
 // sin(2 pi cycles), from a table: the synthesis calls it for every sample.
 float sineOf(double cycles);

@@ -1,5 +1,6 @@
 #include "tools/sounds/menu_sounds.h"
 
+#include "audio/mix_levels.h"
 #include "tools/sounds/canvas.h"
 #include "tools/sounds/noise_source.h"
 #include "tools/sounds/track_styles.h"
@@ -12,7 +13,7 @@ std::vector<float> renderMenuClick()
     SoundCanvas canvas(static_cast<std::size_t>(sampleAt(0.06)), false);
     woodBlock(canvas, 0.0, 2400.0, 1.0f);
     hiHat(canvas, 0.0, 0.5f, false, 7);
-    normalise(canvas.samples, targetPeak);
+    levelTo(canvas.samples, mix::menuClickRmsDb, mix::peakCeiling);
     fadeEdges(canvas, 0.0005, 0.01);
     return canvas.samples;
 }
@@ -44,19 +45,18 @@ std::vector<float> renderMenuLoop(bool full)
             leadNote(canvas, at + 2 * beat, 2 * beat, chords[bar][1] + 12, 0.4f, 0.12f);
         }
     }
-    normalise(canvas.samples, full ? targetPeak : 0.5f);
+    levelTo(canvas.samples, full ? mix::menuLoudLoopRmsDb : mix::menuLoopRmsDb, mix::peakCeiling);
     return canvas.samples;
 }
 
-std::vector<float> renderErrorBuzz()
+std::vector<float> renderErrorSound()
 {
-    SoundCanvas canvas(static_cast<std::size_t>(sampleAt(0.5)), false);
-    // two falling buzzes a tritone apart: unmistakably "no"
-    buzzTone(canvas, 0.0, 0.17, 311.0, 290.0, 0.5f);
-    buzzTone(canvas, 0.0, 0.17, 220.0, 205.0, 0.5f);
-    buzzTone(canvas, 0.22, 0.26, 220.0, 180.0, 0.5f);
-    buzzTone(canvas, 0.22, 0.26, 155.0, 128.0, 0.5f);
-    normalise(canvas.samples, targetPeak);
+    // A soft, short "no": two hummed notes stepping down a whole tone, the
+    // second a little longer and sinking, like a voice saying "uh-uh".
+    SoundCanvas canvas(static_cast<std::size_t>(sampleAt(0.42)), false);
+    hummedTone(canvas, 0.0, 0.16, noteFrequency(64), noteFrequency(63.7), 1.0f);
+    hummedTone(canvas, 0.18, 0.24, noteFrequency(62), noteFrequency(60.8), 1.0f);
+    levelTo(canvas.samples, mix::errorRmsDb, mix::peakCeiling);
     fadeEdges(canvas, 0.001, 0.01);
     return canvas.samples;
 }
@@ -88,7 +88,7 @@ std::vector<float> renderDrone(int track)
             }
             ++voice;
         }
-    normalise(samples, targetPeak);
+    levelTo(samples, mix::droneRmsDb, mix::peakCeiling);
     return samples;
 }
 
@@ -113,7 +113,7 @@ std::vector<float> renderTouchSound(int track, int route)
         woodBlock(canvas, 0.0, 3200.0, 0.25f);
         break;
     }
-    normalise(canvas.samples, targetPeak);
+    levelTo(canvas.samples, mix::touchRmsDb, mix::peakCeiling);
     fadeEdges(canvas, 0.0005, 0.02);
     return canvas.samples;
 }

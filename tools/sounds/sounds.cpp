@@ -78,7 +78,7 @@ std::vector<SoundJob> otherJobs(const std::array<std::array<float, 4>, 4>& gains
     jobs.push_back(oneSound("vo_audio/zentrel_menu", "zentrel_menu_loop3.ogg", [] { return renderMenuLoop(false); }));
     jobs.push_back(oneSound("vo_audio/zentrel_menu", "zentrel_menu_maxVol_loop2.ogg", [] { return renderMenuLoop(true); }));
     jobs.push_back(oneSound("vo_audio/zentrel_menu", "zentrel_menu_click1.ogg", [] { return renderMenuClick(); }));
-    jobs.push_back(oneSound("vo_audio/zentrel_error", "zentrel_sound_error6.ogg", [] { return renderErrorBuzz(); }));
+    jobs.push_back(oneSound("vo_audio/zentrel_error", "zentrel_sound_error6.ogg", [] { return renderErrorSound(); }));
     for (int track = 0; track < 4; ++track)
         for (int route = 0; route < routeCount; ++route)
             jobs.push_back(oneSound("vo_audio/zentrel_touches/" + trackName(track), trackName(track) + "_touche" + std::to_string(route + 1) + ".ogg",

@@ -1,5 +1,6 @@
 #include "tools/sounds/track_music.h"
 
+#include "audio/mix_levels.h"
 #include "game/world_tables.h"
 #include "tools/sounds/canvas.h"
 #include "tools/sounds/route_parts.h"
@@ -80,40 +81,24 @@ long layerSoundSamples(int track, int route)
     return std::lround(phraseMeasures(track, route) * measureSeconds(track) * soundSampleRate);
 }
 
+double layerRmsDb(int layer, int layers)
+{
+    const double place = layers > 1 ? static_cast<double>(layer) / (layers - 1) : 1.0;
+    return mix::firstLayerRmsDb + place * (mix::topLayerRmsDb - mix::firstLayerRmsDb);
+}
+
 std::vector<std::vector<float>> renderRouteSounds(int track, int route, float& gain)
 {
     const int layers = properLayerCount(track, route);
     const int sounds = layerCount[at(track)][at(route)];
     std::vector<std::vector<float>> rendered;
-    std::vector<double> rms, peak;
     for (int sound = 0; sound < sounds; ++sound) {
         rendered.push_back(renderLayerSound(track, route, sound).samples);
-        double sum = 0.0;
-        for (float value : rendered.back())
-            sum += static_cast<double>(value) * value;
-        rms.push_back(std::sqrt(sum / static_cast<double>(rendered.back().size())));
-        peak.push_back(peakOf(rendered.back()));
+        // The extra sounds stand in for a full layer: they sit at its level.
+        const float applied = levelTo(rendered.back(), layerRmsDb(std::min(sound, layers - 1), layers), mix::peakCeiling);
+        if (sound == layers - 1)
+            gain = applied;
     }
-    // The fullest layer and the extra sounds reach the common peak together.
-    double loudest = 0.0;
-    for (int sound = layers - 1; sound < sounds; ++sound)
-        loudest = std::max(loudest, peak[at(sound)]);
-    gain = loudest > 0.0 ? static_cast<float>(targetPeak / loudest) : 1.0f;
-
-    // Each layer a step louder than the one below: some grow fuller without
-    // growing louder (more notes, shorter ones), so their levels are set here,
-    // from the top down, never above the common peak.
-    constexpr double step = 1.06;
-    std::vector<double> gains(at(sounds), gain);
-    for (int layer = layers - 2; layer >= 0; --layer) {
-        const double above = rms[at(layer + 1)] * gains[at(layer + 1)];
-        double level = gains[at(layer)] * (0.8 + 0.2 * layer / std::max(1, layers - 1));
-        if (rms[at(layer)] * level > above / step)
-            level = above / step / rms[at(layer)];
-        gains[at(layer)] = std::min(level, targetPeak / std::max(peak[at(layer)], 1e-6));
-    }
-    for (int sound = 0; sound < sounds; ++sound)
-        scale(rendered[at(sound)], static_cast<float>(gains[at(sound)]));
     return rendered;
 }
 
@@ -152,7 +137,7 @@ std::vector<float> renderBreakMusic(int track, const std::array<float, 4>& gains
                 canvas.add(offset + static_cast<long>(i), part[i]);
         }
     }
-    normalise(canvas.samples, targetPeak);
+    levelTo(canvas.samples, mix::breakMusicRmsDb, mix::peakCeiling);
     // the music loops in explore mode: a brief fade in, and out after the break length
     fadeEdges(canvas, 0.3, breakMusicOverrun - 1.0);
     return canvas.samples;

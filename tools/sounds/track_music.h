@@ -11,9 +11,12 @@ int properLayerCount(int track, int route);
 long measureSamples(int track);
 // Exact sample count of one layer sound of a route: its phrase of measures.
 long layerSoundSamples(int track, int route);
-// Every sound of a route, in file order (layers, then any extra sounds),
-// levelled together: the fullest at the common peak, and each layer louder
-// than the one before it. `gain` receives the level of the fullest layer.
+// RMS level in dBFS of a route's layer `layer` (0 .. layers - 1): the first
+// and the fullest from the mix levels, the ones between evenly stepped.
+double layerRmsDb(int layer, int layers);
+// Every sound of a route, in file order (layers, then any extra sounds), each
+// levelled to its layer's loudness. `gain` receives the gain of the fullest
+// layer, which the break music gives the route.
 std::vector<std::vector<float>> renderRouteSounds(int track, int route, float& gain);
 // Break length plus a few seconds, faded in and out briefly.
 std::vector<float> renderBreakMusic(int track, const std::array<float, 4>& gains);

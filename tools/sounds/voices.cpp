@@ -311,20 +311,17 @@ void bellNote(SoundCanvas& canvas, double at, double midiNote, double decaySecon
     }
 }
 
-void buzzTone(SoundCanvas& canvas, double at, double length, double frequency, double endFrequency, float gain)
+void hummedTone(SoundCanvas& canvas, double at, double length, double frequency, double endFrequency, float gain)
 {
     const long start = sampleAt(at);
     const long count = sampleAt(length);
     double phase = 0.0;
-    float low = 0.0f;
-    const float lp = lowPassCoefficient(3000.0);
     for (long i = 0; i < count; ++i) {
         const double t = i * sampleStep;
         const double f = frequency + (endFrequency - frequency) * t / length;
-        const double step = f * sampleStep;
-        const double square = phase < 0.5 ? 1.0 : -1.0;
-        low += lp * (static_cast<float>(square) - low);
-        canvas.add(start + i, static_cast<float>(gain * heldEnvelope(t, length, 0.004, 0.03) * low));
-        advance(phase, step);
+        // a sine with a touch of its octave and twelfth: round, never buzzing
+        const double tone = sineOf(phase) + 0.18 * sineOf(2.0 * phase) + 0.05 * sineOf(3.0 * phase);
+        canvas.add(start + i, static_cast<float>(gain * heldEnvelope(t, length, 0.018, 0.07) * tone));
+        advance(phase, f * sampleStep);
     }
 }

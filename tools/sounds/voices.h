@@ -24,5 +24,5 @@ void pluckNote(SoundCanvas& canvas, double at, double midiNote, double decaySeco
 void leadNote(SoundCanvas& canvas, double at, double length, double midiNote, float brightness, float gain);
 // Frequency-modulated bell; `ratio` sets the colour (2 soft keys, 3.5 glassy).
 void bellNote(SoundCanvas& canvas, double at, double midiNote, double decaySeconds, double ratio, float gain);
-// Hard square tone with a falling pitch, for the error buzz.
-void buzzTone(SoundCanvas& canvas, double at, double length, double frequency, double endFrequency, float gain);
+// Soft rounded tone gliding from one pitch to another, for the error "no".
+void hummedTone(SoundCanvas& canvas, double at, double length, double frequency, double endFrequency, float gain);
