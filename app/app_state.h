@@ -4,6 +4,7 @@
 #include "app/load_with_thread.h"
 #include "audio/level_sound.h"
 #include "game/game.h"
+#include "game/tutorial_gate.h"
 #include "ui/interface.h"
 #include "board/board_settings.h"
 #include "game/world_tables.h"
@@ -43,6 +44,7 @@ struct App {
     std::vector<sf::SoundBuffer> menuBuffers;
     std::vector<sf::SoundBuffer> droneBuffers;
     std::unique_ptr<LoadWithThread> loader;
+    TutorialGate tutorialGate;   // holds the level start until "Well done!" has been read
     float lastTime = 0.0f;
     float frameTime = 0.0f;
     bool exitRequested = false;

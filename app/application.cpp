@@ -32,9 +32,12 @@ namespace {
 
 bool onMenuScreen(int screen) { return screen == MainMenu || screen == WorldSelect || screen == MakingOf; }
 
+// What runFrame answers for the frame that started a level and drew nothing.
+constexpr int levelStartFrame = -2;
+
 // Menu events are handled as they come; once a level screen is on, the rest of
 // the frame's events and its frame work go to the level frame. Returns the
-// screen the frame drew.
+// screen the frame drew, or levelStartFrame.
 int runFrame(App& app, const std::vector<sf::Event>& events)
 {
     std::size_t next = 0;
@@ -45,12 +48,12 @@ int runFrame(App& app, const std::vector<sf::Event>& events)
             if (!starting && app.game->startRequested) FrameRecord::instance().mark("level-key");
             if (app.exitCode >= 0) return app.iface->screen;
         }
-        // A level asked for from the world list starts before anything is drawn:
-        // its pictures load without first waiting for a world list nobody will
-        // see again, and this frame already shows the board.
-        if (app.iface->screen == WorldSelect && app.game->startRequested && !startLevel(app)) {
-            app.exitCode = 1;
-            return app.iface->screen;
+        // A level asked for from the world list starts in a frame of its own that
+        // draws nothing: its pictures load and its board is prerendered without
+        // also drawing a world list nobody will see again.
+        if (app.iface->screen == WorldSelect && app.game->startRequested) {
+            if (!startLevel(app)) app.exitCode = 1;
+            return levelStartFrame;
         }
         const int screen = app.iface->screen;
         if (!onLevelScreen(screen)) {
@@ -84,6 +87,13 @@ int runFrames(App& app)
             events.push_back(event);
         }
         const int screen = runFrame(app, events);
+        // The frame that started a level drew nothing: the screen keeps the last
+        // picture until the next frame shows the board.
+        if (screen == levelStartFrame) {
+            if (app.exitCode >= 0) return app.exitCode;
+            if (record.active()) record.frame(WorldSelect);
+            continue;
+        }
         if (app.exitCode >= 0) return app.exitCode;
         app.window.display();
         if (record.active()) {

@@ -67,6 +67,8 @@ bool startLevel(App& app)
              game.world);
     app.routeKeys = routeKeyCodes();
     game.initRoutes();
+    iface.keycaps.build(iface.font, iface.boardFit, app.keptBoardOffset);
+    app.tutorialGate.reset();
     if (iface.screen == Tutorial) {
         iface.tutorialStep = 0;
         for (Route& route : game.routes) route.spawnState = SpawnTutorial;

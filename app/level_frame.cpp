@@ -3,6 +3,7 @@
 #include "app/level_clocks.h"
 #include "app/pointer_events.h"
 #include "game/game.h"
+#include "game/tutorial_gate.h"
 #include "ui/interface.h"
 #include "ui/menu_choices.h"
 #include "ui/screens.h"
@@ -67,14 +68,17 @@ void resultsEvent(Game& game, Interface& iface, const sf::Event& event, sf::Vect
     }
 }
 
-void tutorialEvent(Game& game, Interface& iface, const sf::Event& event, LevelFrameOutcome& outcome)
+void tutorialEvent(Game& game, Interface& iface, const TutorialGate& gate, const sf::Event& event,
+                   LevelFrameOutcome& outcome)
 {
     if (event.type != sf::Event::KeyPressed) return;
     if (iface.tutorialStep == 0) {
         iface.tutorialStep = 1;
         game.routes[3].tutorialRequest = true;
     }
-    if (iface.tutorialStep == 4) {
+    if (iface.tutorialStep == 4 && !gate.keyStarts(game.totalTime)) {
+        *game.log << "too soon after well done" << std::endl;
+    } else if (iface.tutorialStep == 4) {
         *game.log << "start !" << std::endl;
         iface.screen = NormalPlay;
         game.initRoutes();
@@ -82,11 +86,12 @@ void tutorialEvent(Game& game, Interface& iface, const sf::Event& event, LevelFr
     if (event.key.code == sf::Keyboard::Escape) outcome.leave = LevelLeave::ToWorldList;
 }
 
-void levelEvent(Game& game, Interface& iface, const sf::Event& event, sf::Vector2f mouse, LevelFrameOutcome& outcome)
+void levelEvent(Game& game, Interface& iface, const TutorialGate& gate, const sf::Event& event, sf::Vector2f mouse,
+                LevelFrameOutcome& outcome)
 {
     const int screen = iface.screen;
     if (screen == Tutorial) {
-        tutorialEvent(game, iface, event, outcome);
+        tutorialEvent(game, iface, gate, event, outcome);
         return;
     }
     if (iface.resultsOpening || iface.resultsClosing) return;
@@ -127,23 +132,29 @@ void playFrame(Game& game, Interface& iface, const LevelFrameInput& input, Level
     iface.updateHudRise(input.frameTime);
 }
 
-void tutorialFrame(Game& game, Interface& iface, const LevelFrameInput& input, LevelFrameDrawing& drawing)
+void tutorialFrame(Game& game, Interface& iface, TutorialGate& gate, const LevelFrameInput& input,
+                   LevelFrameDrawing& drawing)
 {
     std::vector<Route>& routes = game.routes;
     holdGrabKeys(game, iface, input);
 
     if (iface.tutorialStep == 1 && routes[3].tutorialResult == 1) {
         iface.tutorialStep = 2;
+        *game.log << "tutorial step 2" << std::endl;
         for (Route& route : routes) route.startRequest = true;
         routes[0].tutorialRequest = true;
     }
     if (iface.tutorialStep == 2 && routes[0].tutorialResult == 1) {
         iface.tutorialStep = 3;
+        *game.log << "tutorial step 3" << std::endl;
         routes[1].tutorialRequest = true;
         routes[2].tutorialRequest = true;
     }
-    if (iface.tutorialStep == 3 && routes[1].tutorialResult == 1 && routes[2].tutorialResult == 1)
+    if (iface.tutorialStep == 3 && routes[1].tutorialResult == 1 && routes[2].tutorialResult == 1) {
         iface.tutorialStep = 4;
+        gate.open(game.totalTime);
+        *game.log << "well done shown" << std::endl;
+    }
 
     game.updateDroneFade(input.frameTime);
     if (routes[2].firstHit) {
@@ -173,13 +184,13 @@ bool onLevelScreen(int screen)
     return screen == NormalPlay || screen == ExplorePlay || screen == Results || screen == Tutorial;
 }
 
-LevelFrameOutcome stepLevelFrame(Game& game, Interface& iface, const LevelFrameInput& input,
-                                 LevelFrameDrawing* drawing)
+LevelFrameOutcome stepLevelFrame(Game& game, Interface& iface, TutorialGate& tutorialGate,
+                                 const LevelFrameInput& input, LevelFrameDrawing* drawing)
 {
     LevelFrameOutcome outcome;
     for (const sf::Event& event : input.events) {
         ++outcome.eventsRead;
-        levelEvent(game, iface, event, input.mouse, outcome);
+        levelEvent(game, iface, tutorialGate, event, input.mouse, outcome);
         if (outcome.leave != LevelLeave::Stay) return outcome;
     }
 
@@ -190,7 +201,7 @@ LevelFrameOutcome stepLevelFrame(Game& game, Interface& iface, const LevelFrameI
     case NormalPlay:
     case ExplorePlay:
     case Results: playFrame(game, iface, input, draw, outcome); break;
-    case Tutorial: tutorialFrame(game, iface, input, draw); break;
+    case Tutorial: tutorialFrame(game, iface, tutorialGate, input, draw); break;
     default: break;
     }
     return outcome;

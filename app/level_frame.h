@@ -12,6 +12,7 @@
 
 class Game;
 class Interface;
+class TutorialGate;
 
 struct LevelFrameInput {
     std::array<bool, 4> keysHeld{};   // each route's grab key, down this frame
@@ -44,8 +45,9 @@ public:
     virtual void board() {}
 };
 
-LevelFrameOutcome stepLevelFrame(Game& game, Interface& iface, const LevelFrameInput& input,
-                                 LevelFrameDrawing* drawing = nullptr);
+// The tutorial gate holds the level start until "Well done!" has been read.
+LevelFrameOutcome stepLevelFrame(Game& game, Interface& iface, TutorialGate& tutorialGate,
+                                 const LevelFrameInput& input, LevelFrameDrawing* drawing = nullptr);
 
 // The level's screens (the tutorial included), as against the menu screens.
 bool onLevelScreen(int screen);

@@ -80,7 +80,7 @@ bool levelFrame(App& app, const std::vector<sf::Event>& events, std::size_t& nex
     input.frameTime = app.frameTime;
 
     WindowDrawing drawing(app);
-    const LevelFrameOutcome outcome = stepLevelFrame(*app.game, *app.iface, input, &drawing);
+    const LevelFrameOutcome outcome = stepLevelFrame(*app.game, *app.iface, app.tutorialGate, input, &drawing);
     if (outcome.click) app.click();
     if (outcome.cursor != MouseCursor::Unchanged)
         app.window.setMouseCursorVisible(outcome.cursor == MouseCursor::Shown);

@@ -56,6 +56,13 @@ constexpr std::array<int, 25> spacing1 = {1, 1, 1, 1, 1, 2, 2, 1, 1, 2, 1, 2, 1,
 constexpr std::array<int, 25> spacing2 = {1, 1, 1, 1, 2, 3, 2, 2, 1, 1, 2, 3, 1, 3, 2, 3, 1, 2, 1, 2, 1, 1, 2, 3, 2};
 constexpr std::array<int, 24> spacing3 = {1, 2, 1, 1, 2, 2, 1, 1, 1, 3, 2, 1, 1, 1, 2, 4, 1, 2, 2, 2, 3, 3, 2, 3};
 
+// The hops of the world lists' creature (route, animation): the last hop of
+// routes 0 and 2, which play never chooses, hop on the spot.
+struct MenuHop {
+    int route, animation;
+};
+constexpr std::array<MenuHop, 2> menuHops = {{{0, 24}, {2, 25}}};
+
 // route x group (0..10) -> five equally likely candidate animations
 using ChoiceRow = std::array<int, 5>;
 constexpr std::array<std::array<ChoiceRow, 11>, 4> choiceTable = {{

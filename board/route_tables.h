@@ -35,7 +35,9 @@ constexpr std::array<std::array<int, 11>, 4> spawnChance = {{
 
 // --- furniture positions ---
 constexpr std::array<RefPoint, 4> grabHandBase = {{{617, 504}, {1328, 504}, {1345, 794}, {602, 794}}};
-constexpr std::array<RefPoint, 4> gaugeBase = {{{597, 633}, {1355, 632}, {1211, 872}, {726, 880}}};
+// The bottom routes' gauges run 60 px below their homes' ground rings, so
+// their first segments leave the homes whole.
+constexpr std::array<RefPoint, 4> gaugeBase = {{{597, 633}, {1355, 632}, {1211, 932}, {726, 940}}};
 // from one gauge segment to the next
 constexpr std::array<RefPoint, 4> gaugeDelta = {{{-60.0f, -25.0f}, {59.2f, -24.5f}, {69.0f, 27.5f}, {-68.8f, 27.0f}}};
 // world x route

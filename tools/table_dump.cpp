@@ -3,9 +3,12 @@
 #include "audio/mix_levels.h"
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
+#include "board/board_rect.h"
 #include "board/ending_kinds.h"
+#include "board/keycap_layout.h"
 #include "board/resolution_variants.h"
 #include "board/route_tables.h"
+#include "board/tutorial_layout.h"
 #include "game/world_tables.h"
 #include "input/bindings.h"
 #include "input/key_names.h"
@@ -293,6 +296,41 @@ void mixLevels(Json& json)
     json.list(mix::routePan);
 }
 
+void rect(Json& json, const BoardRect& r)
+{
+    json.list(std::array<float, 4>{r.left, r.top, r.width, r.height});
+}
+
+// What the game lays over the board: the keycaps and the tutorial's pictures.
+void board(Json& json)
+{
+    json.key("keycaps");
+    json.beginList();
+    for (const BoardRect& cap : boardKeycaps) rect(json, cap);
+    json.endList();
+    json.key("tutorialKeycaps");
+    json.beginList();
+    for (const BoardRect& cap : tutorialKeycaps) rect(json, cap);
+    json.endList();
+    json.key("tutorialStepBox");
+    rect(json, tutorialStepBox);
+    json.key("tutorialHintBox");
+    rect(json, tutorialHintBox);
+    json.key("tutorialPictureMargin");
+    json.number(tutorialPictureMargin);
+    json.key("tutorialPictures");
+    json.beginList();
+    for (int k = 0; k < tutorialPictureCount; ++k) {
+        json.beginObject();
+        json.key("box");
+        rect(json, tutorialBoxOf(k));
+        json.key("picture");
+        rect(json, tutorialPictureRect(k));
+        json.endObject();
+    }
+    json.endList();
+}
+
 } // namespace
 
 void writeTableDump(std::ostream& out)
@@ -314,6 +352,10 @@ void writeTableDump(std::ostream& out)
     json.key("menus");
     json.beginObject();
     menus(json);
+    json.endObject();
+    json.key("board");
+    json.beginObject();
+    board(json);
     json.endObject();
     json.key("mix");
     json.beginObject();

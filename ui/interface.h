@@ -4,6 +4,7 @@
 // Members are public: the main loop and the Game read and write them directly.
 #include "board/board_fit.h"
 #include "profile/profile_origin.h"
+#include "ui/board_keycaps.h"
 #include "ui/menu_choices.h"
 #include "ui/screens.h"
 
@@ -131,6 +132,7 @@ public:
     const sf::Texture* creatureTexture = nullptr;
     std::vector<sf::Sprite> labelSprites;
     std::vector<sf::Sprite> tutorialSprites;
+    BoardKeycaps keycaps;   // built at each level start
     std::vector<sf::Sprite> dotsSprites;
     sf::Font font;
     sf::Text hudText;

@@ -28,8 +28,8 @@ void Interface::placeVolumeFrame(int frame)
 
 void Interface::startCreature(bool second, const sf::Texture* sheet)
 {
-    creatureAnimSet = second ? 2 : 0;
-    creatureAnimKind = second ? 25 : 24;
+    creatureAnimSet = menuHops[second ? 1 : 0].route;
+    creatureAnimKind = menuHops[second ? 1 : 0].animation;
     creatureFrameCount = 19;
     creatureTexture = sheet;
     frameRectScale = 1.0f;

@@ -60,11 +60,12 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
         return;
     }
 
+    if (S == NormalPlay || S == ExplorePlay || S == Results || S == Tutorial)
+        keycaps.draw(target, S == Tutorial ? tutorialStep : -1);
+
+    // Each step has its own words, so only the current step's picture shows.
     if (S == Tutorial && tutorialSprites.size() >= 7) {
         if (tutorialFlash > 0 && tutorialFlash <= 2) target.draw(tutorialSprites[tutorialFlash + 4], states);
-        if (tutorialStep >= 0) {
-            const int last = std::min(tutorialStep, 4);
-            for (int j = 0; j <= last; ++j) target.draw(tutorialSprites[j], states);
-        }
+        if (tutorialStep >= 0) target.draw(tutorialSprites[std::min(tutorialStep, 4)], states);
     }
 }

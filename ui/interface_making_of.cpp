@@ -3,6 +3,9 @@
 #include "ui/return_freed_memory.h"
 #include "ui/sprite_pictures.h"
 #include "ui/menu_choices.h"
+#include "board/tutorial_layout.h"
+
+#include <cmath>
 
 bool Interface::loadMakingOfSlide(unsigned k)
 {
@@ -104,9 +107,11 @@ bool Interface::loadTutorial()
     for (int j = 0; j < 7; ++j) {
         sf::Sprite& sprite = tutorialSprites[j];
         sprite.setTexture(tutorialTextures[j]);
-        sprite.setScale(uiScale, uiScale);
-        const float y = j < 5 ? 0.0f : 108.0f * uiScale;
-        sprite.setPosition(windowWidth / 2.0f - sprite.getGlobalBounds().width / 2.0f, y);
+        // Placed on the board like its lanes, so its box keeps off them at any window shape.
+        const sf::FloatRect at = boardToWindow(tutorialPictureRect(j), boardFit, boardOffset);
+        sprite.setScale(at.width / static_cast<float>(tutorialTextures[j].getSize().x),
+                        at.height / static_cast<float>(tutorialTextures[j].getSize().y));
+        sprite.setPosition(std::round(at.left), std::round(at.top));
     }
     return true;
 }

@@ -37,7 +37,8 @@ void Interface::setHudTime(float seconds)
 
 void Interface::setHudSubText(int value)
 {
-    hudSubText.setString(integerText(value));
+    // The final stage's countdown, with its caption so it is not read as a second score.
+    hudSubText.setString("ends in " + integerText(value) + "s");
     recentre(hudSubText, windowWidth);
 }
 

@@ -17,7 +17,7 @@ RunVerdict applyRunResult(std::vector<float>& progress, std::vector<float>& best
         verdict.resultLine = "Time: " + timeText(runTime);
         return verdict;
     }
-    verdict.resultLine = integerText(score);
+    verdict.resultLine = "Score: " + integerText(score);
     if (runProgress == 1.0f && progress[track] < 1.0f) verdict.worldCompleted = true;
     if (runProgress > progress[track]) progress[track] = runProgress;
     if (static_cast<float>(score) > bestScore[track]) {
@@ -38,7 +38,7 @@ int dotsColumns(unsigned textureWidth, float progress)
 std::string worldTimeListText(float progress, float bestTime)
 {
     // Written so that a NaN progress counts as not completed.
-    return progress >= 1.0f ? timeText(bestTime) : std::string("-");
+    return progress >= 1.0f ? timeText(bestTime) : std::string("locked");
 }
 
 std::string worldScoreListText(float bestScore)

@@ -236,6 +236,10 @@ def main():
         sounds_check = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds_check.py")
         if subprocess.run([sys.executable, sounds_check, generator, first]).returncode != 0:
             problems.append("the sound check failed (see above)")
+        # Nothing cut at its edge; the tutorial's words inside their boxes.
+        pictures_check = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures_check.py")
+        if subprocess.run([sys.executable, pictures_check, first, generator]).returncode != 0:
+            problems.append("the picture check failed (see above)")
 
         files_first, files_second = all_files(first), all_files(second)
         if files_first != files_second:

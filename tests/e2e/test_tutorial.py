@@ -1,7 +1,10 @@
 """The tutorial level in the real game: started from the world list, left with
 Escape at any step, and played through its steps (a key, then catches on each
-route in turn) to "start !", where the same world goes on as a normal level."""
+route in turn) to "Well done!", which a key leaves for "start !" only once it
+has been read, the same world going on as a normal level."""
 
+import os
+import shutil
 import time
 import unittest
 
@@ -12,12 +15,21 @@ from support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, ROUTES_CLEARED,
 
 W, H = 1280, 800
 TUTORIAL_KEY = "0"
-# The tutorial's opening words sit at the top of the board; the first step's
-# picture (route 3, bottom left) at the bottom left.
+# Every step's words sit in one box at the top of the board, so a new step
+# changes what the box says; the large keycap of route 3 comes beside its lane.
 INTRO = (int(W * 0.22), 0, int(W * 0.56), int(H * 0.2))
-STEP_ONE = (int(W * 0.1), int(H * 0.75), int(W * 0.4), int(H * 0.15))
+STEP_ONE = INTRO
 PANEL = (int(W * 0.1), int(H * 0.3), int(W * 0.8), int(H * 0.35))
 STEPS_TIMEOUT = 150   # four catches, each a few seconds of tapping on a busy machine
+
+
+def keep_for_looking(path):
+    """Keeps a screenshot of a tutorial step among the board screenshots."""
+    artifacts = os.environ.get("ZENTREL_ARTIFACTS")
+    if artifacts:
+        folder = os.path.join(artifacts, "board_screens", "%dx%d" % (W, H))
+        os.makedirs(folder, exist_ok=True)
+        shutil.copy2(path, folder)
 
 
 class TutorialTest(GameTestCase):
@@ -44,20 +56,27 @@ class TutorialTest(GameTestCase):
         intro = run.screenshot("tutorial_intro")
         self.assertGreater(image_stats(intro, INTRO)[1], 0.1, "no tutorial words at the top")
 
-        # A key sends route 3's creature and shows the first step's picture;
+        # A key sends route 3's creature and words the box for the first step;
         # more keys change nothing until creatures are caught.
         run.key("space")
         time.sleep(1.5)
         step_one = run.screenshot("tutorial_step_one")
         self.assertGreater(changed_pixels(intro, step_one, STEP_ONE), 1000,
-                           "the first step's picture did not come")
+                           "the box kept the opening words at the first step")
         for _ in range(3):
             run.key("space")
             time.sleep(0.5)
         self.assertNotIn("start !", run.log_lines())
 
-        # Catches on route 3, route 0, then routes 1 and 2; a key after them starts the level.
-        tap_until_log(run, ROUTE_KEYS, "start !", timeout=STEPS_TIMEOUT)
+        # Catches on route 3, route 0, then routes 1 and 2, each step with its own words.
+        for line, name in (("tutorial step 2", "tutorial_step2"), ("tutorial step 3", "tutorial_step3"),
+                           ("well done shown", "tutorial_well_done")):
+            tap_until_log(run, ROUTE_KEYS, line, timeout=STEPS_TIMEOUT)
+            keep_for_looking(run.screenshot(name))
+        # The keys of the last catch came before "Well done!" had been read: they
+        # did not start the level. A key once it has been on screen a while does.
+        self.assertNotIn("start !", run.log_lines())
+        tap_until_log(run, ("space",), "start !", timeout=30)
         wait_for_count(run, INIT_ROUTES, 3, timeout=10)
         time.sleep(1.5)
         playing = run.screenshot("after_tutorial")

@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!validProgress(progress[i]) || !validBestScore(bestScore[i]) || !validBestTime(bestTime[i]))
             std::abort();
         const std::string time = worldTimeListText(progress[i], bestTime[i]);
-        if (time != "-" && !saneTime(time)) std::abort();
+        if (time != "locked" && !saneTime(time)) std::abort();
         const std::string score = worldScoreListText(bestScore[i]);
         // The stream's float format: never negative, never "nan" or "inf".
         if (score.empty() || score[0] == '-' || score.find('n') != std::string::npos) std::abort();

@@ -148,7 +148,7 @@ bool GameRig::frame(const Keys& keys, float dt)
 
 LevelFrameOutcome GameRig::step(const LevelFrameInput& input)
 {
-    return stepLevelFrame(game, iface, input);
+    return stepLevelFrame(game, iface, tutorialGate, input);
 }
 
 RunReport GameRig::run(const Player& player, float maxSeconds)

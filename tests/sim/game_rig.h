@@ -5,6 +5,7 @@
 // The Interface and the board hold textures, and every SFML texture needs a
 // graphics context: without DISPLAY the rig starts its own Xvfb.
 #include "game/game.h"
+#include "game/tutorial_gate.h"
 #include "sim/route_rig.h"
 #include "support/test_support.h"
 #include "ui/interface.h"
@@ -86,6 +87,7 @@ public:
     std::vector<sf::SoundBuffer> droneBuffers;
     std::vector<std::vector<sf::Texture>> creatureTextures;   // empty pictures the creatures point at
     Game game;
+    TutorialGate tutorialGate;
 };
 
 

@@ -120,6 +120,14 @@ TEST(ArtRows, NoSheetHasOverlappingOrEmptyFrames)
     expectSheetClean(std::vector<ArtRow>(interfaceRows, interfaceRows + 10), "volume icon");
 }
 
+// The world lists' hops stay on the spot and never meet a board hop.
+static bool isMenuHop(int route, int animation)
+{
+    for (const MenuHop& hop : menuHops)
+        if (hop.route == route && hop.animation == animation) return true;
+    return false;
+}
+
 TEST(ArtRows, EachHopEndsWhereTheNextOneStarts)
 {
     // Between hops the base moves by one route step, so the ground point of a
@@ -127,9 +135,11 @@ TEST(ArtRows, EachHopEndsWhereTheNextOneStarts)
     const double tolerance = 12.0;
     for (int r = 0; r < 4; ++r) {
         for (int a = 0; a < normalCount[r]; ++a) {
+            if (isMenuHop(r, a)) continue;
             double endX, endY;
             anchor(creatureRows[r][a * framesPerHop + framesPerHop - 1], endX, endY);
             for (int b = 0; b < normalCount[r]; ++b) {
+                if (isMenuHop(r, b)) continue;
                 double startX, startY;
                 anchor(creatureRows[r][b * framesPerHop], startX, startY);
                 double gap = std::hypot(endX - routeStep[r][0] - startX, endY - routeStep[r][1] - startY);

@@ -64,8 +64,8 @@ TEST(FloatToInt, TimeTextIsSaneForEveryFloat)
 
 TEST(FloatToInt, WorldListsAndDotsBarForAnyFloat)
 {
-    EXPECT_EQ(worldTimeListText(notANumber, 50.0f), "-");
-    EXPECT_EQ(worldTimeListText(0.99f, 50.0f), "-");
+    EXPECT_EQ(worldTimeListText(notANumber, 50.0f), "locked");
+    EXPECT_EQ(worldTimeListText(0.99f, 50.0f), "locked");
     EXPECT_EQ(worldTimeListText(1.0f, 50.0f), "50.0s");
     EXPECT_EQ(worldTimeListText(1.0f, notANumber), "0.0s");
     EXPECT_EQ(worldTimeListText(1.0f, -1.0f), "0.0s");

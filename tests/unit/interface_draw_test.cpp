@@ -126,7 +126,7 @@ TEST_F(InterfaceDrawTest, ScorePictureInExploreAlwaysInNormalOnceTheFinalStageBe
     EXPECT_EQ(at(render(), 3), backdrop);
 }
 
-TEST_F(InterfaceDrawTest, TutorialStepsStackOverTheFlashedHint)
+TEST_F(InterfaceDrawTest, TutorialShowsOnlyTheCurrentStepOverTheFlashedHint)
 {
     iface->tutorialTextures.resize(7);
     iface->tutorialSprites.resize(7);
@@ -140,16 +140,21 @@ TEST_F(InterfaceDrawTest, TutorialStepsStackOverTheFlashedHint)
     sf::Image none = render();
     for (int cell = 1; cell <= 7; ++cell) EXPECT_EQ(at(none, cell), backdrop) << cell;
 
-    iface->tutorialStep = 10;
-    sf::Image all = render();
-    for (int j = 0; j < 5; ++j) EXPECT_EQ(at(all, 1 + j), sf::Color(0, 0, 10 * (j + 1))) << j;
-    EXPECT_EQ(at(all, 7), backdrop);
+    // Each step's words replace the last step's; past the last step, "Well done!" stays.
+    for (int step : {0, 2, 4, 10}) {
+        iface->tutorialStep = step;
+        sf::Image shown = render();
+        const int current = std::min(step, 4);
+        for (int j = 0; j < 5; ++j)
+            EXPECT_EQ(at(shown, 1 + j), j == current ? sf::Color(0, 0, 10 * (j + 1)) : backdrop) << step << " " << j;
+    }
 
-    iface->tutorialStep = 0;
+    iface->tutorialStep = 1;
     iface->tutorialFlash = 2;
     sf::Image flashed = render();
     EXPECT_EQ(at(flashed, 7), sf::Color(0, 255, 0));
-    EXPECT_EQ(at(flashed, 2), backdrop);
+    EXPECT_EQ(at(flashed, 1), backdrop);
+    iface->tutorialStep = 0;
     iface->tutorialFlash = 1;
     EXPECT_EQ(at(render(), 1), sf::Color(0, 0, 10));
 }

@@ -1,6 +1,7 @@
 // The Interface object: construction, records and texts, slides and animations,
 // making-of pages, the menu creature and the asset loaders.
 #include "board/anim_tables.h"
+#include "board/tutorial_layout.h"
 #include "interface_window_fixture.h"
 #include <cmath>
 #include <fstream>
@@ -55,11 +56,11 @@ TEST_F(InterfaceWindowTest, RecordResultSetsFlagsTextsAndStartsTheResultsOnce)
     EXPECT_TRUE(iface->worldCompleted);
     EXPECT_FALSE(iface->bannerVisible);
     EXPECT_FALSE(iface->resultsMoved);
-    EXPECT_EQ(iface->resultText.getString().toAnsiString(), "1520");
+    EXPECT_EQ(iface->resultText.getString().toAnsiString(), "Score: 1520");
     EXPECT_EQ(iface->worldScoreTexts[3]->getString().toAnsiString(), "1520");
     EXPECT_EQ(iface->worldScoreTexts[0]->getString().toAnsiString(), " ");
     EXPECT_EQ(iface->worldTimeTexts[3]->getString().toAnsiString(), "0.0s");   // open, never explored
-    EXPECT_EQ(iface->worldTimeTexts[0]->getString().toAnsiString(), "-");
+    EXPECT_EQ(iface->worldTimeTexts[0]->getString().toAnsiString(), "locked");
     EXPECT_TRUE(iface->resultsOpening);
     EXPECT_TRUE(iface->resultsShown);
 
@@ -282,7 +283,7 @@ TEST_F(InterfaceWindowTest, HudRisesUntilTheScorePictureSitsOnTheBottomEdge)
     iface->setHudScore(1234);
     EXPECT_EQ(iface->hudText.getString().toAnsiString(), "1234");
     iface->setHudSubText(7);
-    EXPECT_EQ(iface->hudSubText.getString().toAnsiString(), "7");
+    EXPECT_EQ(iface->hudSubText.getString().toAnsiString(), "ends in 7s");
 }
 
 TEST_F(InterfaceWindowTest, VolumeIconAnimatesBetweenItsTwoRestingFrames)
@@ -382,11 +383,19 @@ TEST_F(InterfaceWindowTest, TutorialPicturesLoadInOrder)
     for (int k = 0; k < 6; ++k) picture("graphs/Tuto/tut" + std::to_string(k) + ".png", 400, 100);
     EXPECT_FALSE(iface->loadTutorial());
     picture("graphs/Tuto/tut6.png", 400, 100);
+    iface->boardFit = fitBoard(W, H);
     ASSERT_TRUE(iface->loadTutorial());
     ASSERT_EQ(iface->tutorialSprites.size(), 7u);
-    EXPECT_FLOAT_EQ(iface->tutorialSprites[0].getPosition().x, W / 2.0f - 200.0f * s);
-    EXPECT_EQ(iface->tutorialSprites[4].getPosition().y, 0.0f);
-    EXPECT_FLOAT_EQ(iface->tutorialSprites[5].getPosition().y, 108.0f * s);
+    // Each picture covers its layout rectangle on the board, whatever its file's size.
+    const float k = W / 2048.0f;
+    for (int j : {0, 4, 5}) {
+        const BoardRect rect = tutorialPictureRect(j);
+        const sf::FloatRect at = iface->tutorialSprites[j].getGlobalBounds();
+        EXPECT_FLOAT_EQ(at.left, std::round(rect.left * k)) << j;
+        EXPECT_FLOAT_EQ(at.top, std::round((rect.top - 171.0f) * k)) << j;
+        EXPECT_NEAR(at.width, rect.width * k, 0.01f) << j;
+        EXPECT_NEAR(at.height, rect.height * k, 0.01f) << j;
+    }
 }
 
 namespace {

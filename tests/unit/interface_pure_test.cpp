@@ -198,7 +198,7 @@ TEST(RunResult, NormalRaisesProgressAndScoreSeparately)
         EXPECT_EQ(v.worldCompleted, c.worldCompleted) << c.track << " " << c.score;
         EXPECT_FLOAT_EQ(t.progress[c.track], c.progressAfter);
         EXPECT_FLOAT_EQ(t.bestScore[c.track], c.scoreAfter);
-        EXPECT_EQ(v.resultLine, std::to_string(c.score));
+        EXPECT_EQ(v.resultLine, "Score: " + std::to_string(c.score));
         EXPECT_EQ(t.bestTime, (std::vector<float>{0.0f, 40.0f, 0.0f, 0.0f}));
     }
 }

@@ -6,6 +6,7 @@
 #include "board/route_tables.h"
 #include "tools/pictures/palette.h"
 #include "tools/pictures/picture_folders.h"
+#include "tools/pictures/world_motifs.h"
 
 #include <cmath>
 #include <string>
@@ -90,6 +91,7 @@ Canvas referenceBoard(int world)
         float x = scatter.range(0, 2048), y = scatter.range(0, 1536), r = scatter.range(2, 9);
         board.fill(ellipseShape(x, y, r, r, 12), withAlpha(p.accent, scatter.range(0.1f, 0.35f)));
     }
+    drawWorldMotif(board, world);
     // The island in the middle where the homes stand.
     board.fill(ellipseShape(1024, 700, 620, 360, 96), withAlpha(darker(p.ground, 0.4f), 0.8f));
     board.fill(ellipseShape(1024, 680, 600, 340, 96), p.ground);
@@ -119,4 +121,9 @@ void writeBoards(FolderOutput& out)
                 out.save(board.resampled(0, float(v.offset), 2048, float(v.band), v.width, v.height), name);
         }
     }
+}
+
+Canvas boardPicture(int world)
+{
+    return referenceBoard(world);
 }

@@ -73,6 +73,56 @@ void drawHand(Canvas& frame, int route, bool closed)
     frame.outline(palm, 3, ink);
 }
 
+// What makes a home belong to its world, drawn over its dome (centre w/2,
+// 0.55 h + bob, radii 0.36 w x 0.3 h): a shell's ribs by the lagoon, a star on
+// a mast at dusk, a striped tent peak in the dunes, igloo blocks and icicles in the frost.
+void homeLook(Canvas& frame, int world, const Rgba& colour, float bob)
+{
+    const float w = frame.width(), h = frame.height();
+    const float cx = w / 2, cy = h * 0.55f + bob, rx = w * 0.36f, ry = h * 0.3f;
+    const Rgba ink = darker(colour, 0.4f), light = lighter(colour, 0.55f);
+    switch (world & 3) {
+    case 0:   // lagoon: shell ribs fanning from the bottom, a pearl on top
+        for (int i = -3; i <= 3; ++i) {
+            const float a = i * 0.22f;
+            frame.line({cx, cy + ry * 0.9f}, {cx + rx * 0.95f * std::sin(a), cy - ry * 0.95f * std::cos(a)}, 3,
+                       withAlpha(ink, 0.55f));
+        }
+        frame.fill(ellipseShape(cx, cy - ry - h * 0.03f, w * 0.05f, w * 0.05f, 24), rgb(250, 246, 236));
+        break;
+    case 1: {   // dusk: a mast with a little star on the dome, a lit window
+        const float top = cy - ry - h * 0.09f;
+        frame.line({cx, cy - ry + 2}, {cx, top + w * 0.04f}, 3, ink);
+        frame.fill(starShape(cx, top, w * 0.07f, w * 0.03f, 5, -pi / 2), rgb(255, 224, 130));
+        frame.fill(roundRectShape(cx - w * 0.05f, cy + ry * 0.35f, w * 0.1f, ry * 0.4f, 4), rgb(255, 214, 120));
+        break;
+    }
+    case 2: {   // dunes: a tent peak with stripes
+        Shape peak{{cx - rx * 0.55f, cy - ry * 0.75f}, {cx, cy - ry - h * 0.12f}, {cx + rx * 0.55f, cy - ry * 0.75f}};
+        frame.fill(peak, colour);
+        frame.outline(peak, 3, ink);
+        for (int i = -1; i <= 1; ++i)
+            frame.line({cx + i * rx * 0.45f, cy - ry * 0.8f}, {cx + i * rx * 0.6f, cy + ry * 0.85f}, 5, withAlpha(light, 0.7f));
+        break;
+    }
+    default:   // frost: igloo blocks and icicles along the rim
+        for (int row = 1; row <= 3; ++row) {
+            const float y = cy - ry + row * ry * 0.5f;
+            const float half = rx * std::sqrt(std::max(0.f, 1 - std::pow((y - cy) / ry, 2.f)));
+            frame.line({cx - half, y}, {cx + half, y}, 2, withAlpha(ink, 0.6f));
+            for (int k = -2; k <= 2; ++k) {
+                const float x = cx + (k + (row % 2) * 0.5f) * rx * 0.4f;
+                if (std::abs(x - cx) < half - 4) frame.line({x, y}, {x, y - ry * 0.5f}, 2, withAlpha(ink, 0.5f));
+            }
+        }
+        for (int k = -2; k <= 2; ++k) {
+            const float x = cx + k * rx * 0.38f, y = cy + ry * 0.75f;
+            frame.fill(Shape{{x - 5, y}, {x + 5, y}, {x, y + h * 0.07f}}, rgb(225, 244, 255));
+        }
+        break;
+    }
+}
+
 void drawHome(Canvas& frame, int world, int route, int idle)
 {
     float w = frame.width(), h = frame.height();
@@ -83,6 +133,7 @@ void drawHome(Canvas& frame, int world, int route, int idle)
     frame.fill(ellipseShape(w / 2, h * 0.8f, w * 0.46f, h * 0.16f, 48), withAlpha(darker(colour, 0.5f), 0.7f));
     Shape dome = ellipseShape(w / 2, h * 0.55f + bob, w * (0.36f + 0.01f * (idle % 3)), h * 0.3f, 48);
     frame.fill(dome, colour);
+    homeLook(frame, world, colour, bob);
     frame.fill(ellipseShape(w * 0.42f, h * 0.43f + bob, w * 0.12f, h * 0.08f, 24), withAlpha(rgb(255, 255, 255), 0.45f));
     frame.outline(dome, 3, darker(colour, 0.45f));
     bool blink = idle == 4 || idle == 8;

@@ -1,6 +1,7 @@
 // Menu pictures: the full-screen backdrops (graphs/Menu/fondsNus) and the word
 // labels with the progress dots (graphs/Menu/texts).
 #include "game/world_tables.h"
+#include "ui/label_anchors.h"
 #include "ui/menu_layout.h"
 #include "tools/pictures/creature_look.h"
 #include "tools/pictures/palette.h"
@@ -39,7 +40,10 @@ Canvas loadingPicture(const TextWriter& text)
 }
 
 // The main menu: light, so the multiplied labels read on it, cut into four
-// triangles by its diagonals like the pointer test that picks a side.
+// triangles by its diagonals like the pointer test that picks a side. The game
+// stretches this picture to the whole window, so on the common 16:9 screens it
+// is widened by 4/3: the medallion in the middle is drawn narrowed by 3/4 so
+// that its creatures come out round and its words unsquashed there.
 Canvas centrePicture(const TextWriter& text)
 {
     Canvas c(2048, 1536);
@@ -54,31 +58,33 @@ Canvas centrePicture(const TextWriter& text)
         c.fill(triangles[i], tints[i]);
     c.line({0, 0}, {2048, 1536}, 6, rgb(200, 194, 210));
     c.line({2048, 0}, {0, 1536}, 6, rgb(200, 194, 210));
-    c.fill(ellipseShape(1024, 768, 330, 250, 80), rgb(252, 250, 244));
-    c.outline(ellipseShape(1024, 768, 330, 250, 80), 6, rgb(200, 194, 210));
+
+    // The medallion as it should look, then narrowed for the stretch.
+    Canvas medal(880, 560);
+    medal.fill(ellipseShape(440, 280, 430, 270, 96), rgb(252, 250, 244));
+    medal.outline(ellipseShape(440, 280, 430, 270, 96), 7, rgb(200, 194, 210));
     for (int r = 0; r < 4; ++r)
-        drawCreatureAt(c, r, 880 + (r % 2) * 288.f, 720 + (r / 2) * 170.f, 130, 0.15f * (r - 1.5f));
-    text.writeCentred(c, "choose a side", 1024, 940, 44, rgb(120, 112, 140));
+        drawCreatureAt(medal, r, 250 + (r % 2) * 380.f, 230 + (r / 2) * 170.f, 140, 0.15f * (r - 1.5f));
+    text.writeCentred(medal, "choose a side", 440, 470, 56, rgb(120, 112, 140));
+    const int narrow = 880 * 3 / 4;
+    c.draw(medal.resampled(0, 0, 880, 560, narrow, 560), 1024 - narrow / 2, 768 - 280);
     return c;
 }
 
-// Side panels: paper with one band per row of the world list laid over it.
+// Side panels: plain paper the game stretches to the window, with the back
+// edge the pointer returns to. The row boxes belong to the list labels, which
+// keep their proportions, so boxes, lines and words stay together.
 Canvas sidePicture(bool explore)
 {
     Canvas c(2048, 1536);
-    c.verticalGradient(0, 1536, explore ? rgb(236, 244, 250) : rgb(250, 244, 230),
-                       explore ? rgb(206, 222, 240) : rgb(238, 220, 196));
-    const float* bands = explore ? exploreListEdges.data() : normalListEdges.data();
-    int count = int(explore ? exploreListEdges.size() : normalListEdges.size()) - 1;
-    float left = explore ? 300 : 150, right = explore ? 1900 : 1900;
-    for (int i = 0; i < count; ++i)
-        c.fill(roundRectShape(left, bands[i] + 6, right - left, bands[i + 1] - bands[i] - 12, 30),
-               i % 2 ? rgb(255, 255, 255, 110) : rgb(255, 255, 255, 190));
-    // The back edge the pointer returns to.
+    c.verticalGradient(0, 1536, explore ? rgb(244, 249, 253) : rgb(253, 250, 242),
+                       explore ? rgb(222, 234, 246) : rgb(246, 234, 216));
+    // Narrower than the pointer's back margins (exploreListMargins.left,
+    // normalListMargins.right): on 5:4 screens the lists reach into them.
     if (explore)
-        c.fill(rectShape(0, 0, 300, 1536), rgb(200, 214, 232));
+        c.fill(rectShape(0, 0, 210, 1536), rgb(200, 214, 232));
     else
-        c.fill(rectShape(1940, 0, 108, 1536), rgb(236, 214, 186));
+        c.fill(rectShape(1990, 0, 58, 1536), rgb(236, 214, 186));
     return c;
 }
 
@@ -97,7 +103,7 @@ Canvas pausePicture()
         c.fill(button, faces[i]);
         c.outline(button, 6, darker(faces[i], 0.4f));
     }
-    c.fill(roundRectShape(560, 600, 928, 220, 40), rgb(255, 255, 255, 200));   // behind the result line
+    c.fill(roundRectShape(560, 600, 928, 220, 40), rgb(255, 255, 255, 200));   // result line or the keys
     return c;
 }
 
@@ -150,55 +156,162 @@ Canvas backArrow(const TextWriter& text, bool pointsRight)
     return c;
 }
 
+// The rows of a world list: one rounded box cut by separator lines that run
+// from edge to edge, the rows tinted in turn. `bands` are the row edges in the
+// label's own pixels.
+void rowBoxes(Canvas& c, const float* bands, int rows, float left, float right, const Rgba& tint)
+{
+    const float top = bands[0], bottom = bands[rows];
+    for (int row = 0; row < rows; row += 2) {
+        float y0 = bands[row], y1 = bands[row + 1];
+        // Only the outer corners of the first and last rows are round.
+        const float radius = 28;
+        bool first = row == 0, last = row == rows - 1;
+        if (first || last)
+            c.fill(roundRectShape(left, y0, right - left, y1 - y0, radius), tint);
+        float squareTop = first ? y0 + radius : y0, squareBottom = last ? y1 - radius : y1;
+        c.fill(rectShape(left, squareTop, right - left, squareBottom - squareTop), tint);
+    }
+    const Rgba edge = rgb(150, 138, 160);
+    c.outline(roundRectShape(left, top, right - left, bottom - top, 28), 4, edge);
+    for (int row = 1; row < rows; ++row)
+        c.line({left + 2, bands[row]}, {right - 2, bands[row]}, 3, edge);
+}
+
+// Where the progress dots of a row go: the game puts the bar's top left there.
+constexpr float dotsStep = 40, dotsRadius = 14, dotsCentreY = 15;
+constexpr int dotsCount = 10;
+
 // Label 4: the world list of normal mode, laid over the right side panel.
+// Its pixels are the reference canvas less the column's origin (179, 171).
 Canvas normalList(const TextWriter& text)
 {
     const float top = normalListTop;   // where the game puts the picture's top
     Canvas c(1700, 1280);
     text.write(c, "NORMAL MODE", 40, 260, 110, ink);
     text.write(c, "catch the beat, build the music", 44, 340, 48, rgb(90, 84, 110));
-    text.writeCentred(c, "PROGRESS", 533 + 100, 580, 44, ink);
-    text.writeCentred(c, "BEST SCORE", 1456 + 90, 580, 44, ink);
-    const auto& bands = normalListEdges;
-    text.write(c, "TUTORIAL", 60, (bands[0] + bands[1]) / 2 - top + 22, 64, ink);
-    for (size_t row = 0; row < 4; ++row) {
-        float middle = (bands[row + 1] + bands[row + 2]) / 2 - top;
-        c.line({40, bands[row + 1] - top}, {1660, bands[row + 1] - top}, 3, rgb(140, 130, 150));
-        std::string name = "WORLD " + std::to_string(row + 1) + "  " + worldWords[rowWorld[size_t(row)]];
-        text.write(c, name, 60, middle - 12, 50, ink);
+    float bands[normalListEdges.size()];
+    for (size_t i = 0; i < normalListEdges.size(); ++i)
+        bands[i] = normalListEdges[i] - top;
+    text.writeCentred(c, "PROGRESS", 533 + dotsStep * dotsCount / 2, bands[0] - 30, 44, ink);
+    text.writeCentred(c, "BEST SCORE", 1456 + 80, bands[0] - 30, 44, ink);
+    rowBoxes(c, bands, 5, 30, 1670, rgb(236, 226, 210));
+    auto titleIn = [&](const std::string& words, int row, int size) {
+        text.write(c, words, 70, (bands[row] + bands[row + 1]) / 2 + size * 0.36f, size, ink);
+    };
+    // One size for every world's title, the largest that ends before the dots.
+    auto worldTitle = [](int row) {
+        return "WORLD " + std::to_string(row + 1) + "  " + worldWords[rowWorld[size_t(row)]];
+    };
+    int titleSize = 52;
+    for (int row = 0; row < 4; ++row)
+        while (titleSize > 20 && 70 + text.width(worldTitle(row), titleSize) > dotsRows[size_t(row)].x - 24)
+            --titleSize;
+    titleIn("TUTORIAL", 0, 60);
+    for (int row = 0; row < 4; ++row) {
+        titleIn(worldTitle(row), row + 1, titleSize);
+        // Empty sockets under the dots, so a world not yet played shows its ten.
+        const float dotsTop = dotsRows[size_t(row)].y;
+        for (int i = 0; i < dotsCount; ++i) {
+            Shape socket = ellipseShape(dotsRows[size_t(row)].x + dotsStep * (i + 0.5f), dotsTop + dotsCentreY,
+                                        dotsRadius, dotsRadius, 28);
+            c.fill(socket, rgb(246, 240, 232));
+            c.outline(socket, 2.5f, rgb(150, 138, 160));
+        }
     }
     c.inkOverWhite();
     return c;
 }
 
-// Label 5: the world list of explore mode, laid over the left side panel.
+// Label 5: the world list of explore mode, laid over the left side panel. The
+// best times (or "locked") are centred at x 100 of this picture.
 Canvas exploreList(const TextWriter& text)
 {
     const float top = exploreListTop;
     Canvas c(1500, 1260);
     text.write(c, "EXPLORE MODE", 300, 260, 110, ink);
     text.write(c, "play on until the first miss on an empty gauge", 304, 340, 44, rgb(90, 84, 110));
-    text.writeCentred(c, "BEST TIME", 100, 650, 34, ink);
-    const auto& bands = exploreListEdges;
-    for (size_t row = 0; row < 4; ++row) {
-        float middle = (bands[row] + bands[row + 1]) / 2 - top;
-        c.line({0, bands[row] - top}, {1460, bands[row] - top}, 3, rgb(140, 130, 150));
+    float bands[exploreListEdges.size()];
+    for (size_t i = 0; i < exploreListEdges.size(); ++i)
+        bands[i] = exploreListEdges[i] - top;
+    text.writeCentred(c, "BEST TIME", 100, bands[0] - 30, 32, ink);
+    rowBoxes(c, bands, 4, 2, 1480, rgb(212, 224, 238));
+    for (int row = 0; row < 4; ++row) {
+        float middle = (bands[row] + bands[row + 1]) / 2;
         std::string name = "WORLD " + std::to_string(row + 1) + "  " + worldWords[rowWorld[size_t(row)]];
-        text.write(c, name, 760, middle + 18, 56, ink);
+        text.write(c, name, 760, middle + 52 * 0.36f, 52, ink);
     }
     c.inkOverWhite();
     return c;
 }
 
-// Progress dots: the game shows a growing share of the bar from the left.
+// Progress dots: the game shows a growing share of the bar from the left, over
+// the sockets of the list.
 Canvas dotsBar()
 {
-    Canvas c(201, 40);
-    for (int i = 0; i < 10; ++i) {
-        float x = 10 + 20.1f * i;
-        c.fill(ellipseShape(x, 20, 8, 8, 20), mix(rgb(240, 120, 80), rgb(80, 180, 110), i / 9.f));
-        c.outline(ellipseShape(x, 20, 8, 8, 20), 1.5f, rgb(60, 50, 70));
+    Canvas c(int(dotsStep * dotsCount), 32);
+    for (int i = 0; i < dotsCount; ++i) {
+        Shape dot = ellipseShape(dotsStep * (i + 0.5f), dotsCentreY, dotsRadius, dotsRadius, 28);
+        c.fill(dot, mix(rgb(240, 120, 80), rgb(80, 180, 110), i / 9.f));
+        c.outline(dot, 2.5f, rgb(60, 50, 70));
     }
+    return c;
+}
+
+// Words stacked one letter a line, for the left button of the pause and
+// results panel (labels 8 and 11). The game keeps a label's middle at its
+// reference x but sizes it by the window's height, so only a label whose
+// middle is the button's middle stays on it at every screen shape: that
+// leaves it twice the distance from its anchor to the button's middle wide.
+Canvas stackedLabel(const TextWriter& text, const std::string& word, const Rgba& colour)
+{
+    const ReferenceBox& button = panelButtons[0];
+    const float half = button.left + button.width / 2 - labelAnchors[8].x;
+    Canvas c(int(2 * half + 0.5f), 300);
+    const int size = 62;
+    const float step = 68;
+    float first = 150 - step * (word.size() - 1) / 2.f + size * 0.36f;
+    for (size_t i = 0; i < word.size(); ++i)
+        text.writeCentred(c, word.substr(i, 1), half, first + step * i, size, colour);
+    return c;
+}
+
+// A key cap with its name, and what the key does beside it.
+void keyHint(Canvas& c, const TextWriter& text, float top, const std::string& key, const std::string& action)
+{
+    Shape cap = roundRectShape(8, top, 150, 64, 14);
+    c.fill(roundRectShape(8, top + 6, 150, 64, 14), rgb(120, 110, 140));
+    c.fill(cap, rgb(250, 248, 244));
+    c.outline(cap, 4, rgb(60, 50, 80));
+    int size = 34;
+    while (size > 16 && text.width(key, size) > 130)
+        --size;
+    text.writeCentred(c, key, 83, top + 32 + size * 0.36f, size, rgb(40, 34, 56));
+    text.write(c, action, 174, top + 32 + 40 * 0.36f, 40, rgb(40, 34, 56));
+}
+
+// Label 9: the pause panel's title, and under it, in the panel's white box,
+// the keys that leave the pause.
+Canvas pauseTitle(const TextWriter& text)
+{
+    Canvas c(336, 640);
+    text.writeCentred(c, "PAUSE", 168, 80 + 36, 100, rgb(40, 34, 56));
+    keyHint(c, text, 440, "SPACE", "resume");
+    keyHint(c, text, 530, "ESCAPE", "quit");
+    return c;
+}
+
+// Words on two centred lines, each as large as the width allows.
+Canvas twoLines(const TextWriter& text, int width, int height, const std::string& first, const std::string& second,
+                int size, const Rgba& colour)
+{
+    Canvas c(width, height);
+    while (size > 12 && std::max(text.width(first, size), text.width(second, size)) > width - 20)
+        --size;
+    float gap = size * 1.1f;
+    float baseline = height / 2.f - gap / 2 + size * 0.36f;
+    text.writeCentred(c, first, width / 2.f, baseline, size, colour);
+    text.writeCentred(c, second, width / 2.f, baseline + gap, size, colour);
     return c;
 }
 
@@ -230,14 +343,14 @@ void writeLabels(FolderOutput& out, const TextWriter& text)
     out.save(backArrow(text, true), "6.png");
     out.save(backArrow(text, false), "7.png");
     // Pause and results panel: buttons span x 242-521 and 1524-1868 from y 165.
-    out.save(wordLabel(text, 174, 300, "QUIT", 64, light), "8.png");
-    out.save(wordLabel(text, 336, 160, "PAUSE", 100, dark), "9.png");
+    out.save(stackedLabel(text, "QUIT", light), "8.png");
+    out.save(pauseTitle(text), "9.png");
     out.save(wordLabel(text, 392, 300, "RESUME", 60, light, 48 + 172), "10.png");
-    out.save(wordLabel(text, 174, 300, "MENU", 64, light), "11.png");
-    out.save(wordLabel(text, 732, 160, "SCORE", 100, dark), "12.png");
+    out.save(stackedLabel(text, "MENU", light), "11.png");
+    out.save(wordLabel(text, 732, 160, "RESULTS", 100, dark), "12.png");
     out.save(wordLabel(text, 392, 300, "RETRY", 64, light, 48 + 172), "13.png");
-    out.save(inked(wordLabel(text, 698, 120, "NEW RECORD!", 80, rgb(150, 30, 40))), "14.png");
-    out.save(wordLabel(text, 478, 170, "LEVEL COMPLETE", 56, dark), "15.png");
-    out.save(inked(wordLabel(text, 716, 110, "WORLD COMPLETED - NEW RECORD!", 38, rgb(150, 30, 40))), "16.png");
+    out.save(inked(wordLabel(text, 698, 120, "NEW RECORD!", 90, rgb(150, 30, 40))), "14.png");
+    out.save(twoLines(text, 478, 200, "LEVEL", "COMPLETE", 100, dark), "15.png");
+    out.save(inked(twoLines(text, 716, 190, "WORLD COMPLETED", "NEW RECORD!", 76, rgb(150, 30, 40))), "16.png");
     out.save(dotsBar(), "dots.png");
 }

@@ -29,3 +29,6 @@ void writeTutorial(FolderOutput& out, const TextWriter& text);  // graphs/Tuto
 void writeMakingOf(FolderOutput& out, const TextWriter& text);  // graphs/Menu/makingof
 void writeVolumeIcon(FolderOutput& out);                        // graphs/Menu (animVolume.png)
 void writeGameIcon(FolderOutput& out);                          // graphs/Icon (zentrel.png, for desktops)
+
+// The whole 2048 x 1536 board of a world, for pictures that show it small.
+Canvas boardPicture(int world);

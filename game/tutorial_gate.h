@@ -1,0 +1,23 @@
+#pragma once
+// After the tutorial's last catch, "Well done!" must be read before a key
+// starts the level: the key that made the catch, or one pressed a moment
+// later, would otherwise skip it. Times are the level clock (totalTime).
+constexpr float tutorialStartDelay = 1.0f;
+
+class TutorialGate {
+public:
+    // "Well done!" came on screen at `now`.
+    void open(float now)
+    {
+        shownAt = now;
+        shown = true;
+    }
+    void reset() { shown = false; }
+    bool isOpen() const { return shown; }
+    // Whether a key pressed at `now` starts the level.
+    bool keyStarts(float now) const { return shown && now - shownAt >= tutorialStartDelay; }
+
+private:
+    float shownAt = 0.0f;
+    bool shown = false;
+};

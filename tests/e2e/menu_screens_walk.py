@@ -1,0 +1,244 @@
+"""One walk through the menu screens at a given screen size: the main menu,
+both world lists (a world never played, one half done, one completed, explore
+rows locked), the making-of, the pause panel and, when asked, the explore
+results. Every screenshot is kept in ZENTREL_ARTIFACTS/menu_screens for a
+person to look at; the checks measure what goes wrong when pictures drawn for
+one shape are stretched onto another: words off their buttons, a squashed main
+menu, a list creature that wanders off its row, empty dots and empty pages."""
+
+import os
+import shutil
+import subprocess
+import time
+
+from harness import HarnessError, image_stats
+from support import (BLUE_CREATURE, EXIT_TIMEOUT, EXPLORE_ROW_BANDS, INIT_ROUTES, MENUS, RED_CREATURE,
+                     ROW_BANDS, Layout, profile_bytes, settle, wait_for_menu, wait_for_screen)
+
+# By track (list row): row 0 never played, row 1 completed, row 2 part done.
+PROFILE = profile_bytes((0.0, 1.0, 0.4, 0.0), (0, 1200, 300, 0), (0, 95.5, 0, 0))
+RESULTS_TIMEOUT = 120   # an idle explore run ends at its first miss on an empty gauge
+
+
+def pixels(path, region, step=1):
+    """The RGB bytes of a region (x, y, width, height) of a PNG, every
+    `step`-th pixel each way, and the width of a row of them."""
+    x, y, w, h = (int(v) for v in region)
+    args = ["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage"]
+    if step > 1:
+        w, h = w // step, h // step
+        args += ["-sample", "%dx%d!" % (w, h)]
+    done = subprocess.run(args + ["-depth", "8", "rgb:-"], stdout=subprocess.PIPE, check=True, timeout=60)
+    return done.stdout, w
+
+
+def box_of(path, region, wanted, step=1):
+    """(left, top, right, bottom) in screen pixels of the pixels of `region`
+    whose colour passes `wanted`, or None; big screens are looked at every
+    `step`-th pixel, which is plenty for where a thing is."""
+    data, width = pixels(path, region, step)
+    xs, ys = [], []
+    for i, (r, g, b) in enumerate(zip(data[0::3], data[1::3], data[2::3])):
+        if wanted(r, g, b):
+            xs.append(i % width)
+            ys.append(i // width)
+    if not xs:
+        return None
+    return (region[0] + min(xs) * step, region[1] + min(ys) * step,
+            region[0] + max(xs) * step, region[1] + max(ys) * step)
+
+
+def light(r, g, b):
+    return min(r, g, b) > 225
+
+
+def dark(r, g, b):
+    return max(r, g, b) < 90
+
+
+def citrus(r, g, b):
+    return r > 215 and 140 < g < 205 and b < 100
+
+
+class Screen:
+    """Reference pictures mapped to one window: menus stretch a 2048 x 1536
+    picture to the window, making-of pages keep their shape at the window's
+    width and overhang the top and bottom by L."""
+
+    def __init__(self, width, height):
+        self.w, self.h = width, height
+        self.kx, self.ky = width / 2048.0, height / 1536.0
+        self.letterbox = (width * 0.75 - height) / 2.0
+        self.step = max(1, width // 1920)   # pixels looked at, each way, on big screens
+
+    def stretched(self, left, top, right, bottom):
+        return (left * self.kx, top * self.ky, (right - left) * self.kx, (bottom - top) * self.ky)
+
+    def page(self, left, top, right, bottom):
+        return (left * self.kx, top * self.kx - self.letterbox,
+                (right - left) * self.kx, (bottom - top) * self.kx)
+
+
+class MenuScreensWalk:
+    """Mixed into a GameTestCase."""
+
+    def keep(self, path, size, name):
+        folder = os.environ.get("ZENTREL_ARTIFACTS")
+        if folder:
+            folder = os.path.join(folder, "menu_screens")
+            os.makedirs(folder, exist_ok=True)
+            shutil.copy(path, os.path.join(folder, "%dx%d_%s.png" % (size[0], size[1], name)))
+        return path
+
+    def rest(self, run, size, name, unlike=()):
+        shot = wait_for_screen(run, name, unlike=unlike)
+        mean, spread = image_stats(shot)
+        self.assertGreater(mean, 0.05, "%s is black" % name)
+        self.assertGreater(spread, 0.03, "%s is one flat colour" % name)
+        return self.keep(shot, size, name)
+
+    def assertCentredOn(self, box, left, right, what, share=0.05):
+        self.assertIsNotNone(box, what + ": nothing found")
+        middle = (box[0] + box[2]) / 2.0
+        self.assertLess(abs(middle - (left + right) / 2.0), share * (right - left),
+                        "%s is off the middle of %d..%d: %r" % (what, left, right, box))
+
+    def assertCreatureStays(self, run, layout, explore, band, what):
+        """Over a whole hop the list creature keeps close to one height: its
+        middle never strays half a row from where it usually is, and that is
+        within the row's band (top, bottom in reference pixels)."""
+        colour = RED_CREATURE if explore else BLUE_CREATURE
+        left, right = (layout.w * 0.3, layout.w) if explore else (0, layout.w * 0.3)
+        top, bottom = (band[0] - 150) * layout.sy, (band[1] + 150) * layout.sy
+        step = max(1, layout.w // 1920)
+        middles = []
+        for _ in range(8):
+            box = box_of(run.screenshot(), (left, top, right - left, bottom - top), colour, step)
+            if box:
+                middles.append((box[1] + box[3]) / 2.0)
+            time.sleep(0.1)
+        self.assertGreater(len(middles), 4, what + ": the creature is missing")
+        middles.sort()
+        usual = middles[len(middles) // 2]
+        self.assertLess(max(abs(m - usual) for m in middles), 60 * layout.sy, what + ": %r" % middles)
+        self.assertTrue(band[0] * layout.sy < usual < band[1] * layout.sy,
+                        "%s: the creature is off its row: %r" % (what, middles))
+
+    def walk(self, size, explore_results):
+        width, height = size
+        run = self.start_game(width, height, add={"profile.zob": PROFILE})
+        layout, screen = Layout(width, height), Screen(width, height)
+        step = screen.step
+        wait_for_menu(run)
+        menu = self.rest(run, size, "main_menu")
+        if abs(width / height - 16 / 9.0) < 0.01:
+            # The medallion is drawn for the stretch to 16:9: the citrus slice is round.
+            slice_box = box_of(menu, screen.stretched(1024, 400, 1500, 768), citrus, step)
+            self.assertIsNotNone(slice_box, "no citrus slice in the main menu")
+            aspect = (slice_box[2] - slice_box[0] + 1.0) / (slice_box[3] - slice_box[1] + 1.0)
+            self.assertAlmostEqual(aspect, 1.0, delta=0.12, msg="the citrus slice is not round")
+
+        # Normal list: the row of a world never played still shows its ten
+        # dots' sockets; the creature hops beside the row it marks.
+        run.key("Right")
+        normal = self.rest(run, size, "normal_list", unlike=[menu])
+        dots_left = (179 + 533) * screen.ky
+        sockets = (dots_left, (ROW_BANDS[0][0] + 10) * screen.ky, 400 * screen.ky, 100 * screen.ky)
+        self.assertGreater(image_stats(normal, sockets)[1], 0.05, "no dots on the row never played")
+        run.key("Down")
+        settle(1.0)
+        self.assertCreatureStays(run, layout, False, ROW_BANDS[0], "normal list, first row")
+        self.keep(run.screenshot(), size, "normal_list_first_row")
+        run.key("Escape")
+        wait_for_screen(run, "back_from_normal", like=menu)
+
+        # Explore list: only row 1 is open; the others say they are locked.
+        run.key("Left")
+        self.rest(run, size, "explore_list", unlike=[menu])
+        run.key("Down")
+        settle(1.0)
+        self.assertCreatureStays(run, layout, True, EXPLORE_ROW_BANDS[1], "explore list, second row")
+        self.keep(run.screenshot(), size, "explore_list_second_row")
+        run.key("Escape")
+        wait_for_screen(run, "back_from_explore", like=menu)
+
+        # Making-of: the speaker sits in its tile; pages show pictures, not
+        # just lines of text.
+        run.key("Down")
+        first = self.rest(run, size, "making_of_1", unlike=[menu])
+        # The icon's size follows the window's height, the tile's the width:
+        # it is exactly in the middle at 16:9 only, and near it at other shapes.
+        speaker = box_of(first, screen.page(1222, 900, 1402, 1080), dark, step)
+        self.assertCentredOn(speaker and (speaker[0], 0, speaker[2], 0), 1222 * screen.kx, 1402 * screen.kx,
+                             "the speaker icon", share=0.1)
+        previous = first
+        for page in (2, 3):
+            run.key("Right")
+            shot = self.rest(run, size, "making_of_%d" % page, unlike=[previous])
+            art = screen.page(140, 730, 1640, 1200)
+            self.assertGreater(image_stats(shot, art)[1], 0.08, "page %d has no picture" % page)
+            previous = shot
+        run.key("Escape")
+        wait_for_screen(run, "back_from_making_of", like=menu)
+
+        # Pause panel: the words sit in the middle of their buttons, the keys in the white box.
+        run.key("Right")
+        normal = self.rest(run, size, "normal_list_again", unlike=[menu])
+        started = len(run.log_lines())
+        run.key("2")
+        run.wait_for_log(INIT_ROUTES, 60, start=started)
+        time.sleep(3.0)
+        run.key("Escape")
+        self.wait_for_panel(run, screen, "pause", 30, board_first=False)
+        pause = self.rest(run, size, "pause", unlike=[normal])
+        self.assertButtonWords(pause, screen, "QUIT")
+        keys = screen.stretched(560, 600, 1488, 820)
+        self.assertGreater(image_stats(pause, keys)[1], 0.1, "the pause panel's box is empty")
+        run.key("Escape")
+        self.rest(run, size, "left_the_level", unlike=[pause])
+        run.key("Escape")
+        wait_for_screen(run, "back_from_level", like=menu)
+
+        if explore_results:
+            run.key("Left")
+            explore = self.rest(run, size, "explore_list_again", unlike=[menu])
+            started = len(run.log_lines())
+            run.key("2")
+            run.wait_for_log(INIT_ROUTES, 60, start=started)
+            self.wait_for_panel(run, screen, "results", RESULTS_TIMEOUT, board_first=True)
+            results = self.rest(run, size, "explore_results")
+            self.assertButtonWords(results, screen, "MENU")
+            line = box_of(results, screen.stretched(560, 600, 1488, 820), dark, step)
+            self.assertCentredOn(line, 0, width, "the result line")
+            run.key("Escape")
+            self.rest(run, size, "back_from_results", unlike=[results])
+            run.key("Escape")
+            wait_for_screen(run, "back_to_menu", like=menu)
+        run.key("Escape")
+        self.assertEqual(run.wait_exit(EXIT_TIMEOUT).status, 0, "the main menu ignored Escape")
+
+    def assertButtonWords(self, shot, screen, word):
+        """The light words of both buttons sit on their buttons' middles."""
+        buttons = MENUS["panelButtons"]
+        for (left, top, width, height), what in zip(buttons, (word, "the right button's word")):
+            region = screen.stretched(left + 20, top + 20, left + width - 20, top + height - 20)
+            self.assertCentredOn(box_of(shot, region, light, screen.step), left * screen.kx,
+                                 (left + width) * screen.kx, what)
+
+    def wait_for_panel(self, run, screen, name, timeout, board_first):
+        """Waits until the pause or results panel covers the board (the floor
+        of the screen is light); with `board_first`, only after the board has
+        shown (the world list before it is light too)."""
+        deadline = time.monotonic() + timeout
+        floor = screen.stretched(200, 860, 1848, 1040)
+        board_seen = not board_first
+        count = 0
+        while time.monotonic() < deadline:
+            count += 1
+            level = image_stats(run.screenshot("%s_%02d" % (name, count)), floor)[0]
+            if not board_seen:
+                board_seen = level < 0.6
+            elif level > 0.8:
+                return
+            time.sleep(1.0)
+        raise HarnessError("no %s panel within %ss" % (name, timeout))

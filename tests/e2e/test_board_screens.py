@@ -1,0 +1,128 @@
+"""The board as a player sees it at five window sizes: the tutorial's first
+steps and a level of every world, each screenshot kept in the artifacts folder
+(ZENTREL_ARTIFACTS/board_screens/<width>x<height>/) for looking at by eye.
+Checked here: nothing black, each route's keycap on the board (and the large
+one of the tutorial's step), the step's words in their box."""
+
+import os
+import shutil
+import time
+import unittest
+
+from harness import GameTestCase, HarnessError, image_stats
+from support import (INIT_ROUTES, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, colour_means, open_normal_list,
+                     wait_for_count, wait_for_menu)
+
+SIZES = ((1920, 1080), (1280, 1024), (1280, 800), (2560, 1080), (3840, 2160))
+TUTORIAL_KEY = "0"
+RESULTS_SLIDE = 1.3
+BOARD_KEYCAPS = TABLES["board"]["keycaps"]
+TUTORIAL_KEYCAPS = TABLES["board"]["tutorialKeycaps"]
+STEP_BOX = TABLES["board"]["tutorialStepBox"]
+VARIANTS = TABLES["pictures"]["resolutionVariants"]   # widest first
+
+
+def on_screen(rect, width, height):
+    """A board rectangle in window pixels (the board fitted as the game fits it)."""
+    board_width = min(width, height * 16.0 / 9.0)
+    left = (width - board_width) // 2
+    scale = board_width / 2048.0
+    aspect = width / float(height)
+    offset = next(v["offset"] for v in VARIANTS if aspect > v["minAspect"] or v["minAspect"] == 0)
+    x, y, w, h = rect
+    return (int(left + x * scale), int((y - offset) * scale), max(1, int(w * scale)), max(1, int(h * scale)))
+
+
+def keycap_face(rect, width, height):
+    """The light upper band of a keycap, above its letters."""
+    x, y, w, h = on_screen(rect, width, height)
+    return (x + w // 4, y + max(1, h // 10), max(1, w // 2), max(1, h // 8))
+
+
+class BoardScreensTest(GameTestCase):
+
+    def keep(self, path, size, name):
+        artifacts = os.environ.get("ZENTREL_ARTIFACTS")
+        if not artifacts:
+            return
+        folder = os.path.join(artifacts, "board_screens", "%dx%d" % size)
+        os.makedirs(folder, exist_ok=True)
+        shutil.copy2(path, os.path.join(folder, name + ".png"))
+
+    def shot(self, run, size, name):
+        path = run.screenshot(name)
+        self.keep(path, size, name)
+        mean, _ = image_stats(path)
+        self.assertGreater(mean, 0.05, "%s at %dx%d: the screen is black" % (name, size[0], size[1]))
+        return path
+
+    def assert_keycaps(self, path, rects, size, what):
+        for route, rect in enumerate(rects):
+            bright = min(colour_means(path, keycap_face(rect, *size)))
+            self.assertGreater(bright, 0.7, "%s of route %d missing at %dx%d" % (what, route, size[0], size[1]))
+
+    def leave_level(self, run, starts):
+        run.key("Escape")
+        time.sleep(RESULTS_SLIDE)
+        for attempt in range(3):
+            run.key("Escape")
+            try:
+                wait_for_count(run, ROUTES_CLEARED, starts, timeout=15)
+                break
+            except HarnessError:
+                if attempt == 2:
+                    raise
+        time.sleep(0.5)
+
+    def test_tutorial_and_every_world_at_five_sizes(self):
+        for size in SIZES:
+            with self.subTest(size="%dx%d" % size):
+                self.look_at(size)
+
+    def start_tutorial(self, run):
+        """Opens the world list and starts the tutorial. A large screen on a busy
+        machine may still be loading the menu's sounds, or sliding the panel, when
+        the keys come: both are pressed again (Right changes nothing on the list)."""
+        for attempt in range(4):
+            open_normal_list(run)
+            run.key(TUTORIAL_KEY)
+            try:
+                wait_for_count(run, INIT_ROUTES, 1, timeout=30)
+                return
+            except HarnessError:
+                if attempt == 3:
+                    raise
+
+    def look_at(self, size):
+        width, height = size
+        run = self.start_game(width, height)
+        wait_for_menu(run)
+        self.start_tutorial(run)
+        time.sleep(1.5)
+        intro = self.shot(run, size, "tutorial_intro")
+        self.assert_keycaps(intro, BOARD_KEYCAPS, size, "board keycap")
+        self.assertGreater(image_stats(intro, on_screen(STEP_BOX, width, height))[1], 0.1,
+                           "no words in the step box at %dx%d" % size)
+        run.key("space")
+        time.sleep(2.0)
+        step_one = self.shot(run, size, "tutorial_step1")
+        self.assert_keycaps(step_one, TUTORIAL_KEYCAPS[3:4], size, "large tutorial keycap")
+        run.key("Escape")
+        wait_for_count(run, ROUTES_CLEARED, 2, timeout=15)
+        time.sleep(1.0)
+
+        starts = 1
+        for row, world in enumerate(ROW_WORLD):
+            run.key(ROW_KEYS[row])
+            starts += 1
+            wait_for_count(run, INIT_ROUTES, starts, timeout=60)
+            time.sleep(1.5)
+            board = self.shot(run, size, "world%d" % world)
+            self.assert_keycaps(board, BOARD_KEYCAPS, size, "board keycap")
+            self.leave_level(run, 2 * starts)
+        run.close_window()
+        run.wait_exit(60)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,8 @@
+#pragma once
+// Each world's own decoration around the lanes: dusk a moon and stars, frost
+// ice and snow, dunes sand ridges, the lagoon waves and bubbles.
+#include "tools/pictures/canvas.h"
+
+// Draws on a 2048 x 1536 reference board, only where no lane, pad, dome, home
+// or gauge of the world can be, and off the island.
+void drawWorldMotif(Canvas& board, int world);
