@@ -179,7 +179,7 @@ void rowBoxes(Canvas& c, const float* bands, int rows, float left, float right, 
 }
 
 // Where the progress dots of a row go: the game puts the bar's top left there.
-constexpr float dotsStep = 40, dotsRadius = 14, dotsCentreY = 15;
+constexpr float dotsStep = 40, dotsRadius = 13, dotsCentreY = 16;
 constexpr int dotsCount = 10;
 
 // Label 4: the world list of normal mode, laid over the right side panel.
@@ -295,7 +295,10 @@ void keyHint(Canvas& c, const TextWriter& text, float top, const std::string& ke
 Canvas pauseTitle(const TextWriter& text)
 {
     Canvas c(336, 640);
-    text.writeCentred(c, "PAUSE", 168, 80 + 36, 100, rgb(40, 34, 56));
+    int size = 100;   // as large as the panel's width allows, with a margin
+    while (size > 40 && text.width("PAUSE", size) > c.width() - 24)
+        --size;
+    text.writeCentred(c, "PAUSE", 168, 80 + 36, size, rgb(40, 34, 56));
     keyHint(c, text, 440, "SPACE", "resume");
     keyHint(c, text, 530, "ESCAPE", "quit");
     return c;
