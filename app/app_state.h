@@ -6,9 +6,14 @@
 #include "game/game.h"
 #include "game/tutorial_gate.h"
 #include "ui/interface.h"
+#include "board/board_settings.h"
+#include "game/world_tables.h"
+#include "ui/menu_choices.h"
 
 #include <SFML/Audio.hpp>
 #include <SFML/Graphics.hpp>
+#include <array>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -25,8 +30,10 @@ struct App {
     std::vector<sf::Texture> creatureTextures;          // the world's four home sheets, per level
     std::vector<sf::Texture> gaugeTextures;             // one gauge sheet per route
     std::vector<std::vector<sf::Texture>> atlasTextures; // per route: every creature animation
+    BoardSettings board;                                // the level's board: routes and creatures stand on it
     std::unique_ptr<Interface> iface;
     std::unique_ptr<Game> game;
+    std::array<std::int32_t, routeNames.size()> routeKeys{}; // each route's grab key, read at the level start
     float keptBoardScale = 1.0f;
     float keptBoardOffset = 0.0f;
     std::vector<std::vector<LevelSound>> layerSounds;
@@ -45,8 +52,8 @@ struct App {
 
     ~App();
 
-    // Menu sounds: 0 click, 1 menu loop, 2 loud menu loop, 3 error.
-    void click() { menuSounds[0].play(); }
+    // Menu sounds by MenuSound: click, menu loop, loud menu loop, error.
+    void click() { menuSounds[MenuClick].play(); }
     void setMenuVolumes();
     sf::Vector2f mousePosition() const;
     float width() const { return static_cast<float>(window.getSize().x); }
@@ -62,17 +69,15 @@ int runFrames(App& app);
 // Events and frame work of the menu screens (main menu, world list, making-of).
 void handleMenuEvent(App& app, const sf::Event& event);
 void menuFrameWork(App& app);
-// Events and frame work of the level screens (normal, explore, results, tutorial).
-void handleLevelEvent(App& app, const sf::Event& event);
-void playFrame(App& app);
-void tutorialFrame(App& app);
+// A frame of the level screens (normal, explore, results, tutorial): reads the
+// keys and the events from `next` on, runs the frame step and does what it
+// asks. Returns false when an event left the level: `next` is then the first
+// event left unread, which belongs to the menu screens.
+bool levelFrame(App& app, const std::vector<sf::Event>& events, std::size_t& next);
 
 // The life of a level. startLevel returns false when the game must end (status 1):
 // it has then said which file failed and saved the records as they stand.
 bool startLevel(App& app);
 void leaveLevelWithResult(App& app);
-void restartLevel(App& app);
 void leaveToWorldList(App& app);
-void pauseLevel(App& app);
-void pollGrabKeys(App& app);
 void drawBoard(App& app);

@@ -5,15 +5,16 @@
 #include "app/options.h"
 #include "audio/audio_diagnostics.h"
 #include "audio/sound_banks.h"
-#include "board/board_settings.h"
 #include "ui/screens.h"
 #include "ui/interface.h"
+#include "app/level_frame.h"
 
 App::~App()
 {
     // The loader's thread must be over before the sound lists go, whatever the way out.
     releaseLoader(loader);
-    releaseBoardSettings();
+    // Its textures go while the window still exists.
+    board = BoardSettings{};
 }
 
 void App::setMenuVolumes()
@@ -31,29 +32,37 @@ namespace {
 
 bool onMenuScreen(int screen) { return screen == MainMenu || screen == WorldSelect || screen == MakingOf; }
 
-void dispatchEvent(App& app, const sf::Event& event)
-{
-    const int screen = app.iface->screen;
-    if (onMenuScreen(screen)) {
-        const bool starting = app.game->startRequested;
-        handleMenuEvent(app, event);
-        if (!starting && app.game->startRequested) FrameRecord::instance().mark("level-key");
-    } else {
-        handleLevelEvent(app, event);
-    }
-}
+// What runFrame answers for the frame that started a level and drew nothing.
+constexpr int levelStartFrame = -2;
 
-void frameWork(App& app)
+// Menu events are handled as they come; once a level screen is on, the rest of
+// the frame's events and its frame work go to the level frame. Returns the
+// screen the frame drew, or levelStartFrame.
+int runFrame(App& app, const std::vector<sf::Event>& events)
 {
-    switch (app.iface->screen) {
-    case MainMenu:
-    case WorldSelect:
-    case MakingOf: menuFrameWork(app); break;
-    case NormalPlay:
-    case ExplorePlay:
-    case Results: playFrame(app); break;
-    case Tutorial: tutorialFrame(app); break;
-    default: break;
+    std::size_t next = 0;
+    while (true) {
+        while (next < events.size() && onMenuScreen(app.iface->screen)) {
+            const bool starting = app.game->startRequested;
+            handleMenuEvent(app, events[next++]);
+            if (!starting && app.game->startRequested) FrameRecord::instance().mark("level-key");
+            if (app.exitCode >= 0) return app.iface->screen;
+        }
+        // A level asked for from the world list starts in a frame of its own that
+        // draws nothing: its pictures load and its board is prerendered without
+        // also drawing a world list nobody will see again.
+        if (app.iface->screen == WorldSelect && app.game->startRequested) {
+            if (!startLevel(app)) app.exitCode = 1;
+            return levelStartFrame;
+        }
+        const int screen = app.iface->screen;
+        if (!onLevelScreen(screen)) {
+            app.window.clear(sf::Color(0, 0, 0, 255));
+            app.window.draw(*app.iface);
+            if (onMenuScreen(screen)) menuFrameWork(app);
+            return screen;
+        }
+        if (levelFrame(app, events, next)) return screen;
     }
 }
 
@@ -64,31 +73,27 @@ int runFrames(App& app)
     FrameRecord& record = FrameRecord::instance();
     bool menuShown = false;
     record.frame(-1);
+    std::vector<sf::Event> events;
     while (app.window.isOpen()) {
         const float now = app.clock.getElapsedTime().asSeconds();
         app.frameTime = limitFrameTime(now - app.lastTime);
         app.lastTime = app.clock.getElapsedTime().asSeconds();
         if (app.exitRequested) break;
 
+        events.clear();
         sf::Event event;
         while (app.window.pollEvent(event)) {
             if (event.type == sf::Event::Closed) app.exitRequested = true;
-            dispatchEvent(app, event);
-            if (app.exitCode >= 0) return app.exitCode;
+            events.push_back(event);
         }
-        // A level asked for from the world list starts in a frame of its own that
-        // draws nothing: its pictures load and its board is prerendered without
-        // also drawing a world list nobody will see again. The screen keeps the
-        // last one until the next frame shows the board.
-        if (app.iface->screen == WorldSelect && app.game->startRequested) {
-            if (!startLevel(app)) return 1;
+        const int screen = runFrame(app, events);
+        // The frame that started a level drew nothing: the screen keeps the last
+        // picture until the next frame shows the board.
+        if (screen == levelStartFrame) {
+            if (app.exitCode >= 0) return app.exitCode;
             if (record.active()) record.frame(WorldSelect);
             continue;
         }
-        app.window.clear(sf::Color(0, 0, 0, 255));
-        app.window.draw(*app.iface);
-        const int screen = app.iface->screen;
-        frameWork(app);
         if (app.exitCode >= 0) return app.exitCode;
         app.window.display();
         if (record.active()) {

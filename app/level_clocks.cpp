@@ -1,11 +1,11 @@
 #include "app/level_clocks.h"
 
+#include "board/spawn_state.h"
 #include "game/game.h"
 #include "ui/interface.h"
 #include "ui/screens.h"
 
 namespace {
-constexpr int noMoreSpawnsState = 8;
 // Creatures stop this long before the break music ends, so the last ones can land.
 constexpr float lastSpawnMargin = 7.0f;
 }
@@ -40,7 +40,7 @@ bool updateLevelClocks(Game& game, Interface& iface, float frameTime)
         const float length = worldLength(game.world);
         if (game.finalTime > length - lastSpawnMargin) {
             for (Route& route : game.routes)
-                route.spawnState = noMoreSpawnsState;
+                route.spawnState = SpawnStopped;
         }
         if (game.finalTime > length) {
             iface.screen = Results;

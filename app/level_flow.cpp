@@ -9,6 +9,9 @@
 #include "board/set_board.h"
 #include "game/world_tables.h"
 #include "ui/screens.h"
+#include "board/spawn_state.h"
+#include "input/bindings.h"
+#include "ui/menu_choices.h"
 
 #include <algorithm>
 
@@ -36,7 +39,7 @@ bool startLevel(App& app)
     // Without its pictures the level would be a black board with white boxes.
     if (!iface.loadWorldGraphics(game.world, app.buttonTexture, app.creatureTextures))
         return failLevelStart(app, "error loading world pictures", iface.failedFile);
-    app.menuSounds[1].stop();
+    app.menuSounds[MenuLoop].stop();
     if (!game.loadBreakMusic(track)) return failLevelStart(app, "error loading final music", breakMusicFile(track));
     if (game.tutorialRequested) {
         iface.screen = Tutorial;
@@ -56,18 +59,19 @@ bool startLevel(App& app)
                                                   &app.layerBuffers, track);
     app.loader->thread.launch();
 
-    smoothCreaturePictures(app.atlasTextures, boardSettings().creatureScale);
+    smoothCreaturePictures(app.atlasTextures, app.board.creatureScale);
     if (app.keptBoardScale != 1.0f)
         for (sf::Texture& gauge : app.gaugeTextures) gauge.setSmooth(true);
     const float W = iface.boardFit.width;
-    setBoard(app.creatureTextures, app.buttonTexture, app.gaugeTextures, app.layerSounds, W, W, app.keptBoardOffset,
+    setBoard(app.board, app.creatureTextures, app.buttonTexture, app.gaugeTextures, app.layerSounds, W, W, app.keptBoardOffset,
              game.world);
+    app.routeKeys = routeKeyCodes();
     game.initRoutes();
     iface.keycaps.build(iface.font, iface.boardFit, app.keptBoardOffset);
     app.tutorialGate.reset();
     if (iface.screen == Tutorial) {
         iface.tutorialStep = 0;
-        for (Route& route : game.routes) route.spawnState = 9;
+        for (Route& route : game.routes) route.spawnState = SpawnTutorial;
     }
     game.startDrone();
     return true;
@@ -87,22 +91,10 @@ void leaveLevelWithResult(App& app)
     leaveToWorldList(app);
 }
 
-void restartLevel(App& app)
-{
-    Interface& iface = *app.iface;
-    Game& game = *app.game;
-    app.log << "on recommence" << std::endl;
-    app.window.setMouseCursorVisible(false);
-    game.initRoutes();
-    iface.screen = game.exploreMode ? ExplorePlay : NormalPlay;
-    iface.resultsShown = false;
-    iface.bannerVisible = false;
-}
-
 void leaveToWorldList(App& app)
 {
-    app.menuSounds[0].play();
-    app.menuSounds[1].play();
+    app.menuSounds[MenuClick].play();
+    app.menuSounds[MenuLoop].play();
     app.iface->hideMenu();
     app.window.setMouseCursorVisible(true);
     // The loader first: it may still be filling the sounds the routes stop.

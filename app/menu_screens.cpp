@@ -6,6 +6,7 @@
 #include "game/world_tables.h"
 #include "ui/menu_layout.h"
 #include "ui/screens.h"
+#include "ui/menu_choices.h"
 
 namespace {
 
@@ -23,20 +24,20 @@ void mainMenuEvent(App& app, const sf::Event& event)
         switch (event.key.code) {
         case sf::Keyboard::Escape: app.exitRequested = true; break;
         case sf::Keyboard::Down:
-            iface.hoveredSide = 2;
+            iface.hoveredSide = SideBottom;
             iface.openSidePanel();
             app.click();
             break;
         case sf::Keyboard::Left:
             if (iface.noWorldOpen()) {
-                app.menuSounds[3].play();
+                app.menuSounds[MenuError].play();
             } else {
-                chooseSide(app, 3, true);
+                chooseSide(app, SideLeft, true);
                 app.click();
             }
             break;
         case sf::Keyboard::Right:
-            chooseSide(app, 1, false);
+            chooseSide(app, SideRight, false);
             app.click();
             break;
         default: break;
@@ -45,10 +46,10 @@ void mainMenuEvent(App& app, const sf::Event& event)
         app.click();
         const sf::Vector2f mouse = app.mousePosition();
         const int side = iface.sideAt(mouse.x, mouse.y);
-        if (side == -1) return;
-        if (side == 3) {
+        if (side == NoSideAtPointer) return;
+        if (side == SideLeft) {
             if (iface.noWorldOpen()) {
-                app.menuSounds[3].play();
+                app.menuSounds[MenuError].play();
                 return;
             }
             app.game->exploreMode = true;
@@ -64,7 +65,7 @@ void mainMenuEvent(App& app, const sf::Event& event)
 int rowOfItem(int item)
 {
     if (item >= 0 && item <= 3) return worldTrack[item];
-    if (item == 8) return 8;
+    if (item == ListTutorialRow) return ListTutorialRow;
     return -1;
 }
 
@@ -106,13 +107,14 @@ void worldListKey(App& app, sf::Keyboard::Key key)
             iface.selectedItem = iface.nextOpenWorld(iface.selectedItem, down);
             if (iface.selectedItem != -1) iface.placeCreature(rowWorld[iface.selectedItem], true);
         } else if (down) {
-            iface.selectedItem = iface.selectedItem == 8 ? 0 : std::min(iface.selectedItem + 1, 3);
+            iface.selectedItem = iface.selectedItem == ListTutorialRow ? 0 : std::min(iface.selectedItem + 1, 3);
             iface.placeCreature(rowWorld[iface.selectedItem], false);
         } else {
             // Up with nothing highlighted keeps the list as it is.
             if (iface.selectedItem == -1) break;
-            if (iface.selectedItem != 8) iface.selectedItem = iface.selectedItem == 0 ? 8 : iface.selectedItem - 1;
-            if (iface.selectedItem == 8) iface.placeCreature(8, false);
+            if (iface.selectedItem != ListTutorialRow)
+                iface.selectedItem = iface.selectedItem == 0 ? ListTutorialRow : iface.selectedItem - 1;
+            if (iface.selectedItem == ListTutorialRow) iface.placeCreature(ListTutorialRow, false);
             else iface.placeCreature(rowWorld[iface.selectedItem], false);
         }
         game.startRequested = false;
@@ -125,8 +127,8 @@ void worldListKey(App& app, sf::Keyboard::Key key)
         break;
     case sf::Keyboard::Left:
     case sf::Keyboard::Right:
-        if ((key == sf::Keyboard::Left && iface.hoveredSide == 1) ||
-            (key == sf::Keyboard::Right && iface.hoveredSide == 3)) {
+        if ((key == sf::Keyboard::Left && iface.hoveredSide == SideRight) ||
+            (key == sf::Keyboard::Right && iface.hoveredSide == SideLeft)) {
             iface.closeSidePanel();
             app.click();
         }
@@ -134,7 +136,7 @@ void worldListKey(App& app, sf::Keyboard::Key key)
         break;
     case sf::Keyboard::Return:
         game.startRequested = false;
-        if (iface.selectedItem == 8) requestStart(app, 1, true);
+        if (iface.selectedItem == ListTutorialRow) requestStart(app, 1, true);
         else if (iface.selectedItem >= 0 && iface.selectedItem <= 3) requestStart(app, rowWorld[iface.selectedItem], false);
         else app.log << "hovered :" << iface.selectedItem << std::endl;
         break;
@@ -150,16 +152,16 @@ void worldListClick(App& app)
     const bool explore = game.exploreMode;
     const int item = explore ? iface.menuItemAt(mouse.x, mouse.y) : iface.panelItemAt(mouse.x, mouse.y);
     game.world = item;
-    if ((explore && item == 6) || (!explore && item == 5)) {
+    if ((explore && item == ListRightMargin) || (!explore && item == ListLeftMargin)) {
         iface.closeSidePanel();
         game.world = -1;
-    } else if (item == 8) {
+    } else if (item == ListTutorialRow) {
         game.tutorialRequested = true;
         game.world = 1;
-    } else if (item == -2) {
-        app.menuSounds[3].play();
+    } else if (item == ListLockedWorld) {
+        app.menuSounds[MenuError].play();
     }
-    app.menuSounds[3].setVolume(mix::errorVolume * iface.volume);
+    app.menuSounds[MenuError].setVolume(mix::errorVolume * iface.volume);
     if (game.world >= 0 && game.world <= 3) {
         game.startRequested = true;
         app.click();
@@ -211,7 +213,7 @@ void makingOfClick(App& app)
                                  box.height * W / 2048.0f);
     if (firstPage && resetBox.contains(mouse)) {
         iface.resetRecords();
-        app.menuSounds[3].play();
+        app.menuSounds[MenuError].play();
     }
     if (mouse.x > 0.85f * W) {
         iface.turnMakingOfPage(true);
@@ -285,9 +287,9 @@ void menuFrameWork(App& app)
         iface.creatureAnimating = false;
         iface.updatePanelSlide(dt);
         if (iface.panelMoved) {
-            if (iface.hoveredSide == 2) iface.screen = MakingOf;
-            else if (iface.hoveredSide == 3) openWorldList(app, 0, 24, false);
-            else if (iface.hoveredSide == 1) openWorldList(app, 2, 25, true);
+            if (iface.hoveredSide == SideBottom) iface.screen = MakingOf;
+            else if (iface.hoveredSide == SideLeft) openWorldList(app, 0, 24, false);
+            else if (iface.hoveredSide == SideRight) openWorldList(app, 2, 25, true);
             iface.panelMoved = false;
         }
         break;
@@ -303,7 +305,7 @@ void menuFrameWork(App& app)
         if (iface.panelMoved) {
             iface.screen = MainMenu;
             iface.clearMakingOf();
-            iface.hoveredSide = 4;
+            iface.hoveredSide = NoSideChosen;
             iface.panelMoved = false;
         }
         break;
@@ -313,7 +315,7 @@ void menuFrameWork(App& app)
         iface.updateVolumeAnim(dt);
         if (iface.panelMoved) {
             iface.screen = MainMenu;
-            iface.hoveredSide = 4;
+            iface.hoveredSide = NoSideChosen;
             iface.panelMoved = false;
             iface.leaveMakingOf();
         }

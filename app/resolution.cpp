@@ -36,10 +36,9 @@ void chooseResolution(Interface& iface)
               << " scaleX" << iface.boardScale << std::endl;
 }
 
-void publishBoardSettings(std::vector<std::vector<sf::Texture>>& atlas, float windowWidth, const BoardFit& fit,
-                          float verticalOffset, float rectScale)
+void publishBoardSettings(BoardSettings& board, std::vector<std::vector<sf::Texture>>& atlas, float windowWidth,
+                          const BoardFit& fit, float verticalOffset, float rectScale)
 {
-    BoardSettings& board = boardSettings();
     board.offscreenX = windowWidth;
     board.creatureScale = fit.width * 0.00048828125f;
     board.boardLeft = fit.left;

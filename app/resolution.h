@@ -2,6 +2,7 @@
 // The resolution variant: which board pictures fit the window's shape, and the
 // scales every layout uses.
 #include "board/board_fit.h"
+#include "board/board_settings.h"
 #include <SFML/Graphics/Texture.hpp>
 #include <vector>
 
@@ -17,11 +18,11 @@ struct ResolutionVariant {
 ResolutionVariant variantForAspect(float aspectRatio);
 // Sets the variant members of the interface and writes the diagnostic line.
 void chooseResolution(Interface& iface);
-// Fills the shared board settings the creatures and routes read for a board
-// standing at `fit` in a window `windowWidth` wide. The creature pictures are
-// borrowed, not copied: `atlas` must outlive the settings.
-void publishBoardSettings(std::vector<std::vector<sf::Texture>>& atlas, float windowWidth, const BoardFit& fit,
-                          float verticalOffset, float rectScale);
+// Fills the board settings the creatures and routes read for a board standing
+// at `fit` in a window `windowWidth` wide. The creature pictures are borrowed,
+// not copied: `atlas` must outlive the settings.
+void publishBoardSettings(BoardSettings& board, std::vector<std::vector<sf::Texture>>& atlas, float windowWidth,
+                          const BoardFit& fit, float verticalOffset, float rectScale);
 // Smooths the creature pictures when the board draws them at another scale
 // than 1, and only then (the world list smooths the sheet it shows).
 void smoothCreaturePictures(std::vector<std::vector<sf::Texture>>& atlas, float creatureScale);

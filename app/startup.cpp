@@ -130,7 +130,7 @@ int startUp(App& app, const Options& options)
 
     app.iface = std::make_unique<Interface>(W, H, &app.log);
     chooseResolution(*app.iface);
-    app.game = std::make_unique<Game>(*app.iface, app.log);
+    app.game = std::make_unique<Game>(*app.iface, app.log, app.board);
     if (!app.iface->loadMenuGraphics()) {
         reportLoadFailure(app.log, dataError, app.iface->failedFile);
         return 1;
@@ -148,7 +148,7 @@ int startUp(App& app, const Options& options)
     }
     startMenuSounds(app.menuSounds, app.iface->volume);
 
-    publishBoardSettings(app.atlasTextures, W, app.iface->boardFit, app.iface->boardOffset, 1.0f);
+    publishBoardSettings(app.board, app.atlasTextures, W, app.iface->boardFit, app.iface->boardOffset, 1.0f);
 
     app.lastTime = app.clock.getElapsedTime().asSeconds();
     app.iface->screen = MainMenu;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// menuSounds[0] click, [1] menu loop, [2] loud menu loop, [3] error.
+// menuSounds in MenuSound order: click, menu loop, loud menu loop, error.
 // Both loaders leave exactly four elements and stop at the first file that
 // fails, which they name in `failedFile` when given one.
 bool loadMenuSounds(std::vector<sf::Sound>& sounds, std::vector<sf::SoundBuffer>& buffers,

@@ -1,6 +1,7 @@
 #pragma once
-// The shared board settings: one process-wide record that start-up and the level
-// set-up write and the creatures and routes read.
+// The board settings: start-up and the level set-up write them, the routes and
+// creatures of the level read them. The game owns one record (each headless rig
+// its own) and hands it to every route and creature it builds.
 #include "audio/level_sound.h"
 #include <SFML/Graphics/Texture.hpp>
 #include <memory>
@@ -32,8 +33,3 @@ struct BoardSettings {
     std::unique_ptr<sf::Texture> grabTexture;
     std::vector<std::vector<LevelSound>>* soundLists = nullptr; // per route: its layer sounds
 };
-
-// The one record of the process.
-BoardSettings& boardSettings();
-// Drops every texture and pointer; called on the way out while the window still exists.
-void releaseBoardSettings();

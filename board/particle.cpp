@@ -13,9 +13,9 @@ namespace {
 
 constexpr float frameTime = 1.0f / 12.0f;
 
-const sf::Texture* creatureTexture(int route, int slot)
+const sf::Texture* creatureTexture(const BoardSettings& board, int route, int slot)
 {
-    const auto* set = boardSettings().creatureTextures;
+    const auto* set = board.creatureTextures;
     if (!set) return nullptr;
     const auto& textures = *set;
     if (route < 0 || route >= static_cast<int>(textures.size())) return nullptr;
@@ -33,21 +33,19 @@ int fadeAlpha(int fadeLeft, int fadeLength, int fadeDepth)
 
 } // namespace
 
-sf::Vector2f landingBase(int route)
+sf::Vector2f landingBase(const BoardSettings& board, int route)
 {
-    const BoardSettings& board = boardSettings();
     const RefPoint& landing = creatureLanding[route];
     return {board.creatureScale * landing.x + board.boardLeft,
             board.creatureScale * (landing.y - board.creatureOffsetY)};
 }
 
-Particle::Particle(int routeIndex, int first, int second, int third)
-    : animation(first), hops{first, second, third}, route(routeIndex)
+Particle::Particle(const BoardSettings& board, int routeIndex, int first, int second, int third)
+    : animation(first), hops{first, second, third}, route(routeIndex), levelBoard(&board)
 {
-    const BoardSettings& board = boardSettings();
     float scale = board.creatureScale;
     // Nothing shows until the first frame step sets a rectangle.
-    if (const sf::Texture* texture = creatureTexture(route, 0)) sprite.setTexture(*texture);
+    if (const sf::Texture* texture = creatureTexture(board, route, 0)) sprite.setTexture(*texture);
     sprite.setTextureRect(sf::IntRect(0, 0, 0, 0));
     sprite.setScale(scale, scale);
 
@@ -100,7 +98,7 @@ void Particle::stepFrame(float dt)
     }
 
     if (frame == frameCount) {
-        const BoardSettings& board = boardSettings();
+        const BoardSettings& board = *levelBoard;
         if (stage == 0 || stage == 1) {
             base += step;
             animation = hops[stage + 1];
@@ -108,7 +106,7 @@ void Particle::stepFrame(float dt)
             frame = 0;
             frameCount = framesPerHop;
         } else if (stage == 2) {
-            base = landingBase(route);
+            base = landingBase(board, route);
             animation = landingEnding[route];
             stage = 3;
             frame = 0;
@@ -125,7 +123,7 @@ void Particle::stepFrame(float dt)
 
 void Particle::setUpSprite()
 {
-    const BoardSettings& board = boardSettings();
+    const BoardSettings& board = *levelBoard;
     if (feintPending && stage == feintStage && frame == feintFrame) {
         feintPending = false;
         rewind = 5;
@@ -139,7 +137,7 @@ void Particle::setUpSprite()
 
     // The texture first: the rectangle set below must not be reset by it.
     int slot = isSpecial ? normalCount[route] + animation : animation;
-    if (const sf::Texture* texture = creatureTexture(route, slot)) sprite.setTexture(*texture, false);
+    if (const sf::Texture* texture = creatureTexture(board, route, slot)) sprite.setTexture(*texture, false);
 
     sf::Vector2i offset = frameOffset(route, animation, tableFrame, isSpecial);
     sprite.setPosition(static_cast<float>(static_cast<int>(board.creatureScale * offset.x + base.x)),

@@ -5,10 +5,13 @@
 #include <SFML/System/Vector2.hpp>
 #include <array>
 
+struct BoardSettings;
+
 class Particle {
 public:
-    // Emits a creature of `route` with the three hop animations, two steps before the route end.
-    Particle(int route, int first, int second, int third);
+    // Emits a creature of `route` with the three hop animations, two steps before
+    // the route end, on the level's board (which must outlive it).
+    Particle(const BoardSettings& board, int route, int first, int second, int third);
     Particle(const Particle&) = default;
     Particle& operator=(const Particle&) = default;
     virtual ~Particle() = default;
@@ -41,10 +44,11 @@ public:
     std::array<int, 3> hops{};
     int route = 0;
     sf::Sprite sprite;
+    const BoardSettings* levelBoard = nullptr;
 
 private:
     void setUpSprite();
 };
 
 // Base of a creature once it has landed (where its ending plays).
-sf::Vector2f landingBase(int route);
+sf::Vector2f landingBase(const BoardSettings& board, int route);

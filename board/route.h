@@ -9,10 +9,13 @@
 #include <SFML/System/Vector2.hpp>
 #include <vector>
 
+struct BoardSettings;
+
 class Route {
 public:
-    // Reads the shared board settings (world, board scale, textures, sounds): set the board first.
-    Route(int index, float volumeScale);
+    // Stands on the level's board (world, board scale, textures, sounds), which
+    // must be set before and outlive the route.
+    Route(const BoardSettings& board, int index, float volumeScale);
     Route(const Route&) = default;
     Route& operator=(const Route&) = default;
     virtual ~Route() = default;
@@ -109,6 +112,7 @@ public:
     float effectDuration = 0.0f;
     float targetVolume = 0.0f;
     float baseVolume = 0.0f;
+    const BoardSettings* levelBoard = nullptr;
 
     // The route's key is down this frame: an idle hand closes, a closed one stays closed.
     void holdGrabKey();

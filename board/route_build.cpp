@@ -10,14 +10,14 @@
 
 namespace {
 
-int clampedWorld() { return std::clamp(boardSettings().world, 0, 3); }
+int clampedWorld(const BoardSettings& board) { return std::clamp(board.world, 0, 3); }
 
 } // namespace
 
-Route::Route(int routeIndex, float scaleOfVolume) : index(routeIndex), volumeScale(scaleOfVolume)
+Route::Route(const BoardSettings& board, int routeIndex, float scaleOfVolume)
+    : index(routeIndex), volumeScale(scaleOfVolume), levelBoard(&board)
 {
-    const BoardSettings& board = boardSettings();
-    int world = clampedWorld();
+    int world = clampedWorld(board);
     track = worldTrack[world];
     measureLength = trackMeasureLength[track];
     layerCount = ::layerCount[track][index];
@@ -86,8 +86,8 @@ void Route::updateHome(float dt)
     if (!(homeTimer > 1.0f / 6.0f)) return;
     homeTimer -= 1.0f / 6.0f;
 
-    const BoardSettings& board = boardSettings();
-    int world = clampedWorld();
+    const BoardSettings& board = *levelBoard;
+    int world = clampedWorld(board);
     int frame = std::rand() % 9;
     sf::IntRect rect = homeFrameRect(index, world, frame);
     float rs = board.rectScale;
@@ -113,7 +113,7 @@ void Route::updateHome(float dt)
 
 LevelSound* Route::sound(int k) const
 {
-    std::vector<std::vector<LevelSound>>* lists = boardSettings().soundLists;
+    std::vector<std::vector<LevelSound>>* lists = levelBoard->soundLists;
     if (k < 0 || !lists || index < 0 || index >= static_cast<int>(lists->size())) return nullptr;
     std::vector<LevelSound>& list = (*lists)[index];
     if (list.empty()) return nullptr;
@@ -143,7 +143,7 @@ void Route::stopSounds()
 {
     // Every sound of the track's table, the extra layers of route 0 in track 2 included.
     int count = ::layerCount[track][index];
-    std::vector<std::vector<LevelSound>>* lists = boardSettings().soundLists;
+    std::vector<std::vector<LevelSound>>* lists = levelBoard->soundLists;
     if (!lists || index >= static_cast<int>(lists->size())) return;
     int present = static_cast<int>((*lists)[index].size());
     for (int k = 0; k < std::min(count, present); ++k) sound(k)->stop();

@@ -39,7 +39,7 @@ void Route::catchCreature(Particle& creature, int code)
     creature.animation = code;
     creature.frameCount = frameCount(index, code, true);
     if (creature.stage < 3) {
-        creature.base = landingBase(index);
+        creature.base = landingBase(*levelBoard, index);
         creature.stage = 3;
     }
     if (creature.frameCount < creature.frame) creature.finished = true;
@@ -68,7 +68,7 @@ void Route::updateGrab(float dt)
         }
     }
 
-    const BoardSettings& board = boardSettings();
+    const BoardSettings& board = *levelBoard;
     if (grabState == 0) {
         grabSprite.setTextureRect(sf::IntRect(0, 0, 0, 0));
     } else {

@@ -3,6 +3,7 @@
 #include "board/route.h"
 
 #include "audio/mix_levels.h"
+#include "board/spawn_state.h"
 #include "game/world_tables.h"
 
 #include <cmath>
@@ -94,7 +95,7 @@ void Route::updateLayeredMusic(float dt)
         return;
     }
 
-    if (spawnState == 4 && measureCue == 0 && layersPlaying > 1 && measureLength - 0.5f < measureTimer &&
+    if (spawnState == SpawnNormal && measureCue == 0 && layersPlaying > 1 && measureLength - 0.5f < measureTimer &&
         measureTimer < measureLength && (oddMeasure || track != 0))
         measureCue = 1;
 
@@ -103,7 +104,7 @@ void Route::updateLayeredMusic(float dt)
 
     if (stopRequest) {
         finalPhase = true;
-        spawnState = 7;
+        spawnState = SpawnFinal;
         return;
     }
 
@@ -168,7 +169,7 @@ void Route::updateExploreMusic(float dt)
 
 void Route::startGlitch()
 {
-    if (spawnState != 4 || !(measureTimer < measureLength - 1.0f) || effectRunning) return;
+    if (spawnState != SpawnNormal || !(measureTimer < measureLength - 1.0f) || effectRunning) return;
     effectStep = 0;
     effectKind = std::rand() % 4;
     effectTime = 0.0f;

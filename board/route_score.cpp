@@ -5,6 +5,7 @@
 #include "board/anim_tables.h"
 #include "board/board_settings.h"
 #include "board/route_tables.h"
+#include "board/spawn_state.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ void Route::resolveFinished()
 
 void Route::scoreMiss(int result)
 {
-    if (spawnState == 9) tutorialResult = result - 1;
+    if (spawnState == SpawnTutorial) tutorialResult = result - 1;
     if (exploreMode != 0) {
         if (gaugeLevel == 0) gaugeEmptyMiss = true;
         gaugeAnim = -1;
@@ -46,7 +47,7 @@ void Route::scoreMiss(int result)
 
 void Route::scoreCatch()
 {
-    if (spawnState == 9) tutorialResult = 1;
+    if (spawnState == SpawnTutorial) tutorialResult = 1;
     if (!started) firstHit = true;
     if (exploreMode != 0) return;
     ++totalHits;
@@ -116,7 +117,7 @@ void Route::setScore(int n)
 
 sf::Vector2f Route::gaugeSegmentBase(int segment) const
 {
-    const BoardSettings& board = boardSettings();
+    const BoardSettings& board = *levelBoard;
     const RefPoint& base = gaugeBase[index];
     const RefPoint& delta = gaugeDelta[index];
     return {(base.x + delta.x * segment) * board.boardScale + board.boardLeft,
@@ -126,7 +127,7 @@ sf::Vector2f Route::gaugeSegmentBase(int segment) const
 void Route::showSegment(int segment, int state)
 {
     if (segment < 0 || segment >= static_cast<int>(gaugeSprites.size())) return;
-    const BoardSettings& board = boardSettings();
+    const BoardSettings& board = *levelBoard;
     // Route 3's sheet has its three segment states in another order.
     int row = index == 3 ? (state + 1) % 3 : state;
     sf::Vector2f at = gaugeSegmentBase(segment);
@@ -147,7 +148,7 @@ void Route::updateGauge(float dt)
     if (!(gaugeTimer > period)) return;
     gaugeTimer -= period;
 
-    bool waving = spawnState == 7 && exploreMode == 0;
+    bool waving = spawnState == SpawnFinal && exploreMode == 0;
     if (waving) gaugeFast = false;
     if (gaugeAnim == 0 && !gaugeFast) gaugeLevel = std::min(gaugeLevel + 1, 10);
 

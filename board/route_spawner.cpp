@@ -4,19 +4,21 @@
 
 #include "audio/mix_levels.h"
 #include "board/anim_tables.h"
+#include "board/board_settings.h"
 #include "board/route_tables.h"
+#include "board/spawn_state.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 void Route::emit(int first, int second, int third)
 {
-    particles.emplace_back(index, first, second, third);
+    particles.emplace_back(*levelBoard, index, first, second, third);
 }
 
 void Route::emitWithTricks(int first, int second, int third, int feint, int fade)
 {
-    Particle creature(index, first, second, third);
+    Particle creature(*levelBoard, index, first, second, third);
     creature.armTricks(feint, fade);
     particles.push_back(creature);
 }
@@ -45,19 +47,19 @@ void Route::spawnBeat()
     int level = std::clamp(gaugeLevel, 0, 10);
 
     switch (spawnState) {
-    case 0:
-    case 1:
-    case 2:
+    case SpawnIntroFirst:
+    case SpawnIntroSecond:
+    case SpawnIntroLast:
         // A short random intro before the first creature.
         if (std::rand() % 5 == 0) ++spawnState;
         ++beatsSinceSpawn;
         return;
-    case 3:
+    case SpawnFirstCreature:
         spawn(0, 0, 0, 5, 2 + extra);
-        spawnState = exploreMode != 0 ? 10 : 4;
+        spawnState = exploreMode != 0 ? SpawnExplore : SpawnNormal;
         beatsSinceSpawn = 1;
         return;
-    case 4:
+    case SpawnNormal:
         if (!waitOver) break;
         if (std::rand() % 15 < spawnChance[difficulty()][level]) {
             int third = level > 1 ? std::rand() % (level - 1) : level;
@@ -66,18 +68,18 @@ void Route::spawnBeat()
         // A failed draw waits a full spawnWait again.
         beatsSinceSpawn = 1;
         return;
-    case 5:
-    case 6: {
+    case SpawnBackground:
+    case SpawnSpotlight: {
         if (!waitOver) break;
         if (std::rand() % 15 >= spawnChance[difficulty()][level]) break; // retried next beat
-        bool hard = spawnState == 6;
+        bool hard = spawnState == SpawnSpotlight;
         if (--specialSpawnsLeft == 0) {
-            spawnState = 4;
+            spawnState = SpawnNormal;
             volumeSliding = true;
             targetVolume = mix::layerVolume;
             volumeStep = 1.0f;
         }
-        int margin = 1 + (spawnState == 6 ? 1 : 0) + extra;
+        int margin = 1 + (spawnState == SpawnSpotlight ? 1 : 0) + extra;
         if (hard)
             spawn(9, 8, 7, beatsSinceSpawn, margin);
         else
@@ -85,7 +87,7 @@ void Route::spawnBeat()
         beatsSinceSpawn = 1;
         return;
     }
-    case 7:
+    case SpawnFinal:
         if (!waitOver) break;
         if (std::rand() % 6 <= 3) {
             int groupA = std::rand() % 11;
@@ -95,7 +97,7 @@ void Route::spawnBeat()
         }
         beatsSinceSpawn = 1;
         return;
-    case 9:
+    case SpawnTutorial:
         if (tutorialRequest) {
             int a = chooseAnimation(0, index, 5);
             int b = chooseAnimation(0, index, 5);
@@ -104,7 +106,7 @@ void Route::spawnBeat()
             tutorialRequest = false;
         }
         break;
-    case 10: {
+    case SpawnExplore: {
         if (!waitOver) break;
         int threshold = finalPhase ? 4 : 3;
         if (std::rand() % 6 < threshold) {

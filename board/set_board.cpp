@@ -4,25 +4,23 @@
 
 #include <memory>
 
-void setBoard(const std::vector<sf::Texture>& homeTextures, const sf::Texture& grabTexture,
+void setBoard(BoardSettings& board, const std::vector<sf::Texture>& homeTextures, const sf::Texture& grabTexture,
               const std::vector<sf::Texture>& gaugeTextures, std::vector<std::vector<LevelSound>>& soundLists,
               float width, float height, float verticalOffset, int world)
 {
-    BoardSettings& board = boardSettings();
     // One grab texture for the whole run: later levels copy into the same object,
     // so sprites built earlier never point at a freed texture.
     if (board.grabTexture)
         *board.grabTexture = grabTexture;
     else
         board.grabTexture = std::make_unique<sf::Texture>(grabTexture);
-    setBoardLevel(homeTextures, gaugeTextures, soundLists, width, height, verticalOffset, world);
+    setBoardLevel(board, homeTextures, gaugeTextures, soundLists, width, height, verticalOffset, world);
 }
 
-void setBoardLevel(const std::vector<sf::Texture>& homeTextures, const std::vector<sf::Texture>& gaugeTextures,
+void setBoardLevel(BoardSettings& board, const std::vector<sf::Texture>& homeTextures, const std::vector<sf::Texture>& gaugeTextures,
                    std::vector<std::vector<LevelSound>>& soundLists, float width, float height, float verticalOffset,
                    int world)
 {
-    BoardSettings& board = boardSettings();
     board.homeTextures = &homeTextures;
     board.gaugeTextures = &gaugeTextures;
     board.soundLists = &soundLists;

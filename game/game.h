@@ -12,10 +12,12 @@
 #include <vector>
 
 class Interface;
+struct BoardSettings;
 
 class Game {
 public:
-    Game(Interface& iface, std::ostream& log);
+    // The board is the level's: every level start builds the routes on it.
+    Game(Interface& iface, std::ostream& log, const BoardSettings& board);
     virtual ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -80,6 +82,7 @@ public:
     float tickTimer = 0.0f;
     Interface* iface;
     std::ostream* log;
+    const BoardSettings* board;
     std::vector<int> checkHits;
     std::vector<int> checkMisses;
 };

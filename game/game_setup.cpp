@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
-Game::Game(Interface& iface, std::ostream& log)
-    : iface(&iface), log(&log), checkHits(4, 0), checkMisses(4, 0)
+Game::Game(Interface& iface, std::ostream& log, const BoardSettings& board)
+    : iface(&iface), log(&log), board(&board), checkHits(4, 0), checkMisses(4, 0)
 {
 }
 
@@ -63,7 +63,7 @@ void Game::initRoutes()
     routeOrder = shuffledRouteOrder();
 
     for (int i = 0; i < 4; ++i) {
-        Route route(i, iface->volume);
+        Route route(*board, i, iface->volume);
         route.spawnState = order[i];
         if (exploreMode) {
             route.exploreMode = 1;

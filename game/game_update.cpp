@@ -1,11 +1,12 @@
 #include "game/game.h"
 
 #include "audio/mix_levels.h"
+#include "board/spawn_state.h"
 #include "ui/interface.h"
+#include "ui/menu_choices.h"
 #include "ui/screens.h"
 
 namespace {
-constexpr int finalSpawnState = 7;
 // The final-stage banner stays up this long.
 constexpr float bannerSeconds = 8.0f;
 // The explore clock text changes about ten times a second.
@@ -51,8 +52,8 @@ void Game::update(float dt)
     if (anyFirstHit) {
         fadeOutDrone();
         iface->grabHint = false;
-        if (iface->labelSprites.size() > 3)
-            iface->labelSprites[3].setColor(sf::Color(255, 255, 255, 255));
+        if (iface->labelSprites.size() > LabelExplore)
+            iface->labelSprites[LabelExplore].setColor(sf::Color(255, 255, 255, 255));
         *log << "first grab !" << std::endl;
         for (Route& route : routes)
             route.startRequest = true;
@@ -65,7 +66,7 @@ void Game::update(float dt)
         }
         // The routes enter their final phase at the end of their own measure;
         // the level's final stage follows route 0.
-        if (routes[0].spawnState == finalSpawnState && !iface->finalMusicStarted) {
+        if (routes[0].spawnState == SpawnFinal && !iface->finalMusicStarted) {
             *log << "starting final music!" << std::endl;
             iface->finalMusicStarted = true;
             iface->startHudRise();

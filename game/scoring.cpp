@@ -1,14 +1,12 @@
 #include "game/game.h"
 
+#include "board/spawn_state.h"
 #include "game/world_tables.h"
 
 namespace {
 
 enum class RatioClass { None, Perfect, Good, Low, Null };
 
-constexpr int normalSpawnState = 4;
-constexpr int backgroundSpawnState = 5;
-constexpr int spotlightSpawnState = 6;
 constexpr int specialSpawns = 10;
 constexpr int measureEvaluated = 2;
 
@@ -35,9 +33,9 @@ RatioClass classify(float ratio)
 // Only a route in plain play can be moved into the spotlight or the background.
 void putInSpecialState(Route& route, bool spotlight)
 {
-    if (route.spawnState != normalSpawnState)
+    if (route.spawnState != SpawnNormal)
         return;
-    route.spawnState = spotlight ? spotlightSpawnState : backgroundSpawnState;
+    route.spawnState = spotlight ? SpawnSpotlight : SpawnBackground;
     route.specialSpawnsLeft = specialSpawns;
     route.volumeSliding = true;
     route.volumeStep = 1.0f;

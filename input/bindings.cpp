@@ -23,6 +23,17 @@ std::map<std::string, Binding>& keyBindings()
     return bindings;
 }
 
+std::array<std::int32_t, routeNames.size()> routeKeyCodes()
+{
+    std::array<std::int32_t, routeNames.size()> codes{};
+    const std::map<std::string, Binding>& bindings = keyBindings();
+    for (std::size_t route = 0; route < routeNames.size(); ++route) {
+        const auto found = bindings.find(routeNames[route]);
+        codes[route] = found == bindings.end() ? Binding{}.keyCode : found->second.keyCode;
+    }
+    return codes;
+}
+
 Binding parseKeyWord(const std::string& word)
 {
     Binding binding;

@@ -2,6 +2,8 @@
 // The grab key of each route, by route name ("CUBES", "CITRUS", "DODEC",
 // "PYRAM"). Filled once at start-up and only read afterwards; the game polls
 // the key code alone.
+#include "game/world_tables.h"
+
 #include <array>
 #include <cstdint>
 #include <istream>
@@ -20,6 +22,9 @@ struct Binding {
 
 // The bindings of the whole program.
 std::map<std::string, Binding>& keyBindings();
+// Each route's key code in route order, as the bindings stand (-1 for a route
+// without one): read once per level, so no frame looks a key up by name.
+std::array<std::int32_t, routeNames.size()> routeKeyCodes();
 
 // A key name, or "JOY" and a button number (such a binding answers to F1).
 Binding parseKeyWord(const std::string& word);

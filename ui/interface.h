@@ -5,6 +5,8 @@
 #include "board/board_fit.h"
 #include "profile/profile_origin.h"
 #include "ui/board_keycaps.h"
+#include "ui/menu_choices.h"
+#include "ui/screens.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -156,8 +158,8 @@ public:
     float pauseDrop = 0.0f;
     float aspectRatio = 0.0f;
     std::string variantName;
-    std::int32_t hoveredSide = 4;
-    std::int32_t screen = 0;
+    std::int32_t hoveredSide = NoSideChosen;   // a MenuSide
+    ScreenNumber screen = MainMenu;
     std::int32_t tutorialStep = 0;
     std::int32_t makingOfPage = 0;
     std::int32_t tutorialFlash = 0;

@@ -3,6 +3,7 @@
 #include "game/world_tables.h"
 #include "ui/label_anchors.h"
 #include "ui/menu_layout.h"
+#include "ui/menu_choices.h"
 
 static sf::IntRect scaledRect(const sf::IntRect& rect, float scale)
 {
@@ -68,7 +69,7 @@ void Interface::placeCreature(int item, bool rightColumn)
         if (item >= 0 && item <= 4) {
             creatureBaseX = static_cast<std::int32_t>(creatureLeftRows[item].x * s + 179.0f * s + slideX);
             creatureBaseY = static_cast<std::int32_t>(creatureLeftRows[item].y * s + 171.0f * s);
-        } else if (item == 8) {
+        } else if (item == ListTutorialRow) {
             creatureBaseX = static_cast<std::int32_t>(creatureTutorialRow.x * s + 179.0f * s + slideX);
             creatureBaseY = static_cast<std::int32_t>(creatureTutorialRow.y * s + 171.0f * s);
         }

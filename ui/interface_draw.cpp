@@ -1,5 +1,6 @@
 #include "ui/interface.h"
 #include "ui/screens.h"
+#include "ui/menu_choices.h"
 #include <algorithm>
 
 void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
@@ -32,8 +33,8 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
     // label dimmed through its colour's alpha (the explore label at first) is
     // blended normally: otherwise it would look as dark as the others.
     if (S == MainMenu || panelClosing) {
-        target.draw(labelSprites[0], states);
-        for (int i = 1; i <= 3; ++i)
+        target.draw(labelSprites[LabelTitle], states);
+        for (int i = LabelPlay; i <= LabelExplore; ++i)
             target.draw(labelSprites[i], labelSprites[i].getColor().a < 255 ? states : multiply);
     }
 
@@ -44,12 +45,12 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
     }
 
     if (S == WorldSelect || S == MakingOf || panelOpening) {
-        if (hoveredSide == 1) {
-            target.draw(labelSprites[4], multiply);
+        if (hoveredSide == SideRight) {
+            target.draw(labelSprites[LabelNormalList], multiply);
             for (const sf::Sprite& dots : dotsSprites) target.draw(dots, states);
             for (const auto& text : worldScoreTexts) target.draw(*text, states);
-        } else if (hoveredSide == 3) {
-            target.draw(labelSprites[5], multiply);
+        } else if (hoveredSide == SideLeft) {
+            target.draw(labelSprites[LabelExploreList], multiply);
             for (const auto& text : worldTimeTexts) target.draw(*text, states);
         }
     }

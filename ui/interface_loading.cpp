@@ -1,6 +1,7 @@
 #include "ui/interface.h"
 #include "app/data_folder.h"
 #include "board/board_fit.h"
+#include "ui/menu_choices.h"
 
 static void styleText(sf::Text& text, const sf::Font& font, unsigned size, const char* string, sf::Color colour)
 {
@@ -67,7 +68,7 @@ bool Interface::loadMenuGraphics()
     }
 
     scoreSprite.setTexture(scoreTexture, true);
-    for (int i = 0; i < 17; ++i) labelSprites[i].setTexture(labelTextures[i], true);
+    for (int i = 0; i < LabelCount; ++i) labelSprites[i].setTexture(labelTextures[i], true);
     backgroundSprite.setTexture(centreTexture, true);
     pauseSprite.setTexture(pauseTexture, true);
 
@@ -75,12 +76,12 @@ bool Interface::loadMenuGraphics()
     pauseSprite.setScale(W / 2048.0f, H / 1536.0f);
     scoreSprite.setScale(uiScale, uiScale);
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = LabelTitle; i <= LabelExplore; ++i) {
         labelSprites[i].setScale(uiScale, uiScale);
         placeLabel(i, 0.0f, 0.0f);
     }
-    if (grabHint) labelSprites[3].setColor(sf::Color(255, 255, 255, 50));
-    for (int i = 4; i < 17; ++i) {
+    if (grabHint) labelSprites[LabelExplore].setColor(sf::Color(255, 255, 255, 50));
+    for (int i = LabelNormalList; i < LabelCount; ++i) {
         labelSprites[i].setScale(uiScale, uiScale);
         labelSprites[i].setPosition(0.0f, -H);
     }

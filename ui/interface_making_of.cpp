@@ -2,6 +2,7 @@
 #include "app/data_folder.h"
 #include "ui/return_freed_memory.h"
 #include "ui/sprite_pictures.h"
+#include "ui/menu_choices.h"
 #include "board/tutorial_layout.h"
 
 #include <cmath>
@@ -57,7 +58,7 @@ void Interface::leaveMakingOf()
 
 void Interface::setSidePanelPicture()
 {
-    if (hoveredSide != 2) {
+    if (hoveredSide != SideBottom) {
         sidePanelSprite.setScale(windowWidth / 2048.0f, windowHeight / 1536.0f);
         // Only sides 0 to 3 have a texture slot; "no side" keeps the current picture.
         if (hoveredSide >= 0 && hoveredSide < static_cast<int>(sideTextures.size()))
@@ -76,13 +77,13 @@ void Interface::openSidePanel()
 {
     setSidePanelPicture();
     switch (hoveredSide) {
-    case 1: panelTargetX = windowWidth; panelTargetY = 0.0f; break;
-    case 2: panelTargetX = 0.0f; panelTargetY = windowHeight; break;
-    case 3: panelTargetX = -windowWidth; panelTargetY = 0.0f; break;
-    case 0: panelTargetX = 0.0f; panelTargetY = -windowHeight; break;
+    case SideRight: panelTargetX = windowWidth; panelTargetY = 0.0f; break;
+    case SideBottom: panelTargetX = 0.0f; panelTargetY = windowHeight; break;
+    case SideLeft: panelTargetX = -windowWidth; panelTargetY = 0.0f; break;
+    case SideTop: panelTargetX = 0.0f; panelTargetY = -windowHeight; break;
     default: break;
     }
-    if (hoveredSide == 2) {
+    if (hoveredSide == SideBottom) {
         if (!loadMakingOfSlide(0)) *log << "error loading mof !" << std::endl;
         showPicture(pageSprite, makingOfTextures[0]);
     }

@@ -2,6 +2,7 @@
 #include "ui/sprite_pictures.h"
 #include "ui/label_anchors.h"
 #include "ui/world_records.h"
+#include "ui/menu_choices.h"
 #include <algorithm>
 
 bool Interface::menuSlideRunning() const
@@ -22,16 +23,16 @@ void Interface::placePanelContents()
     const float W = windowWidth;
     const float H = windowHeight;
     const float s = uiScale;
-    sidePanelSprite.setPosition(slideX, hoveredSide == 2 ? slideY - letterbox() : slideY);
+    sidePanelSprite.setPosition(slideX, hoveredSide == SideBottom ? slideY - letterbox() : slideY);
     // The menu background and its labels leave the way the panel comes in.
     backgroundSprite.setPosition(slideX - panelTargetX, slideY - panelTargetY);
-    for (int i = 0; i < 4; ++i) placeLabel(i, slideX - panelTargetX, slideY - panelTargetY);
+    for (int i = LabelTitle; i <= LabelExplore; ++i) placeLabel(i, slideX - panelTargetX, slideY - panelTargetY);
 
     const float leftColumn = slideX + 179.0f * s;
-    const float rightColumn = slideX + W - (static_cast<float>(labelTextures[5].getSize().x) + 179.0f) * s;
-    labelSprites[4].setPosition(leftColumn, 171.0f * H / 1536.0f + slideY);
-    labelSprites[5].setPosition(rightColumn, 156.0f * H / 1536.0f + slideY);
-    for (int i : {6, 7}) {
+    const float rightColumn = slideX + W - (static_cast<float>(labelTextures[LabelExploreList].getSize().x) + 179.0f) * s;
+    labelSprites[LabelNormalList].setPosition(leftColumn, 171.0f * H / 1536.0f + slideY);
+    labelSprites[LabelExploreList].setPosition(rightColumn, 156.0f * H / 1536.0f + slideY);
+    for (int i : {LabelBackRight, LabelBackLeft}) {
         const float textureWidth = static_cast<float>(labelTextures[i].getSize().x);
         labelSprites[i].setPosition(
             (textureWidth * 0.5f + labelAnchors[i].x) * W / 2048.0f + slideX - labelSprites[i].getGlobalBounds().width / 2.0f,

@@ -4,13 +4,14 @@
 // without a window; the Interface's hit tests call them with its own numbers.
 #include <vector>
 
-// Main menu: the two diagonals cut the window into four triangles.
-// 1 right, 3 left, 2 bottom, -1 top (or exactly on a diagonal).
+// Main menu: the two diagonals cut the window into four triangles; the answer
+// is a MenuSide (ui/menu_choices.h): 1 right, 3 left, 2 bottom, -1 top (or
+// exactly on a diagonal).
 int sideOfWindow(float x, float y, float height, float aspectRatio);
-// Pause and results panel: 1 the left button, 2 the right button, 0 elsewhere.
+// Pause and results panel, a PanelButton: 1 the left button, 2 the right button, 0 elsewhere.
 int panelButtonAt(float x, float y, float width, float height);
-// Explore world list: the world of the row, -2 when that world is not completed,
-// 5 the left margin, 6 the right margin, -1 nothing.
+// World lists: the world of the row, or a WorldListItem. Explore list: -2 when
+// that world is not completed, 5 the left margin, 6 the right margin, -1 nothing.
 int exploreListItemAt(float x, float y, float width, float height, const std::vector<float>& progress);
 // Normal world list: the world of the row, 8 the tutorial row, 5 / 6 the margins, -1 nothing.
 int normalListItemAt(float x, float y, float width, float height);

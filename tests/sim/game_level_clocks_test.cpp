@@ -1,6 +1,8 @@
 // The shell's per-frame clock work of a level: final clocks, the stop of the
 // creatures before the end, and what a paused level does not count.
 #include "sim/game_rig.h"
+#include "app/level_clocks.h"
+#include "board/spawn_state.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +20,15 @@ TEST(GameLevelClocks, NormalLevelStopsCreaturesThenEndsAtItsLength)
     game.finalTime = 104.99f;
     EXPECT_FALSE(updateLevelClocks(game, rig.iface, 0.005f));
     for (const Route& route : game.routes)
-        EXPECT_NE(route.spawnState, 8);
+        EXPECT_NE(route.spawnState, SpawnStopped);
     EXPECT_FALSE(updateLevelClocks(game, rig.iface, 0.01f));
     for (const Route& route : game.routes)
-        EXPECT_EQ(route.spawnState, 8);
+        EXPECT_EQ(route.spawnState, SpawnStopped);
     EXPECT_FLOAT_EQ(game.exploreTimer, 9.985f);
 
     game.finalTime = 111.995f;
     EXPECT_TRUE(updateLevelClocks(game, rig.iface, 0.01f));
-    EXPECT_EQ(rig.iface.screen, resultsScreen);
+    EXPECT_EQ(rig.iface.screen, Results);
     EXPECT_FALSE(game.finalMusicOn);
     EXPECT_EQ(game.music.getStatus(), sf::SoundSource::Stopped);
     EXPECT_EQ(rig.iface.worldProgress[0], 1.0f);

@@ -56,7 +56,7 @@ TEST(GameLevelRun, InTimePlayerCompletesEveryWorld)
         EXPECT_NE(report.log.find("Explore end. Score: " + std::to_string(static_cast<int>(report.score))),
                   std::string::npos);
 
-        EXPECT_EQ(rig.iface.screen, resultsScreen);
+        EXPECT_EQ(rig.iface.screen, Results);
         for (const Route& route : rig.game.routes)
             EXPECT_GT(route.levelOf(route.score), 8);
         EXPECT_FALSE(rig.game.finalMusicOn);
@@ -88,7 +88,7 @@ TEST(GameLevelRun, IdleExploreRunEndsThroughItsStopRequest)
         // The result shows in the frame the empty gauge is missed.
         EXPECT_GE(report.emptyGaugeMissFrame, 0);
         EXPECT_EQ(report.endFrame, report.emptyGaugeMissFrame);
-        EXPECT_EQ(rig.iface.screen, resultsScreen);
+        EXPECT_EQ(rig.iface.screen, Results);
         EXPECT_FALSE(report.anyLayerStarted);
         EXPECT_TRUE(report.droneAlwaysOn);
         EXPECT_EQ(report.finalStageFrame, -1);

@@ -1,5 +1,6 @@
 // Break music, drones, pause and resume, the mute switch and the explore music loop.
 #include "sim/game_rig.h"
+#include "app/level_clocks.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,9 @@
 
 #include "board/anim_tables.h"
 #include "board/board_settings.h"
+#include "board/spawn_state.h"
 #include "game/world_tables.h"
+#include "ui/screens.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <cstdlib>
@@ -90,9 +92,9 @@ Player randomPlayer(unsigned seed, double chance)
     };
 }
 
-GameRig::GameRig(int world, bool explore, unsigned seed)
+GameRig::GameRig(int world, bool explore, unsigned seed, bool tutorial)
     : iface(rigWindowWidth, rigWindowHeight, &logStream), board(world), layerSounds(board.soundLists),
-      game(iface, logStream)
+      game(iface, logStream, board.settings)
 {
     srand(seed);
     const int track = worldTrack[world];
@@ -103,8 +105,12 @@ GameRig::GameRig(int world, bool explore, unsigned seed)
     game.exploreMode = explore;
     if (!game.loadBreakMusic(track))
         throw std::runtime_error("break music did not open");
-    game.music.setLoop(explore);
-    iface.screen = explore ? explorePlayScreen : normalPlayScreen;
+    if (tutorial) {
+        iface.screen = Tutorial;
+    } else {
+        game.music.setLoop(explore);
+        iface.screen = explore ? ExplorePlay : NormalPlay;
+    }
 
     droneBuffers.assign(4, board.buffer);
     game.drones.resize(4);
@@ -112,13 +118,17 @@ GameRig::GameRig(int world, bool explore, unsigned seed)
         game.drones[k].setBuffer(droneBuffers[k]);
 
     // The creatures' own settings, as start-up publishes them.
-    BoardSettings& settings = boardSettings();
+    BoardSettings& settings = board.settings;
     creatureTextures.assign(4, {});
     for (int r = 0; r < 4; ++r)
         creatureTextures[r].resize(normalCount[r] + specialCount);
     settings.creatureTextures = &creatureTextures;
 
     game.initRoutes();
+    if (tutorial) {
+        iface.tutorialStep = 0;
+        for (Route& route : game.routes) route.spawnState = SpawnTutorial;
+    }
     game.startDrone();
 }
 
@@ -126,25 +136,19 @@ GameRig::~GameRig()
 {
     game.music.stop();
     game.clearRoutes();
-    if (boardSettings().creatureTextures == &creatureTextures) boardSettings().creatureTextures = nullptr;
 }
 
 bool GameRig::frame(const Keys& keys, float dt)
 {
-    // The touch sound of an empty grab is the shell's to play; here the flag just clears.
-    for (Route& route : game.routes)
-        route.missedGrab = false;
-    if (!iface.resultsShown) {
-        for (std::size_t r = 0; r < game.routes.size(); ++r) {
-            if (keys[r])
-                RouteRig::holdKey(game.routes[r]);
-        }
-    }
-    if (game.paused && !iface.resultsShown)
-        game.resumeSession();
-    if (!iface.resultsShown)
-        game.update(dt);
-    return updateLevelClocks(game, iface, dt);
+    LevelFrameInput input;
+    input.keysHeld = keys;
+    input.frameTime = dt;
+    return step(input).levelEnded;
+}
+
+LevelFrameOutcome GameRig::step(const LevelFrameInput& input)
+{
+    return stepLevelFrame(game, iface, tutorialGate, input);
 }
 
 RunReport GameRig::run(const Player& player, float maxSeconds)
@@ -177,14 +181,14 @@ RunReport GameRig::run(const Player& player, float maxSeconds)
             if (report.droneStopFrame < 0)
                 report.droneStopFrame = f;
         }
-        if (report.routeZeroFinalFrame < 0 && game.routes[0].spawnState == 7)
+        if (report.routeZeroFinalFrame < 0 && game.routes[0].spawnState == SpawnFinal)
             report.routeZeroFinalFrame = f;
         if (!finalWasOn && game.finalMusicOn && report.finalStageFrame < 0)
             report.finalStageFrame = f;
         finalWasOn = game.finalMusicOn;
         bool allStopped = true;
         for (const Route& route : game.routes)
-            allStopped = allStopped && route.spawnState == 8;
+            allStopped = allStopped && route.spawnState == SpawnStopped;
         if (allStopped && report.spawnStopFrame < 0) {
             report.spawnStopFrame = f;
             report.finalTimeAtSpawnStop = game.finalTime;

@@ -1,15 +1,16 @@
 #pragma once
-// A headless level: a Game with its four routes on any world and mode, stepped
-// with a fixed frame time through the same play-frame work as the real main
-// loop (grab keys, Game::update, level clocks), with a scripted player at the
-// keys. Sounds are real (silent buffers, null audio driver), so volumes read back.
+// A headless level: a Game with its four routes on any world and mode (or the
+// tutorial), stepped with a fixed frame time through the main loop's own level
+// frame step, with a scripted player at the keys. Sounds are real (silent buffers, null audio driver), so volumes read back.
 // The Interface and the board hold textures, and every SFML texture needs a
 // graphics context: without DISPLAY the rig starts its own Xvfb.
-#include "app/level_clocks.h"
 #include "game/game.h"
+#include "game/tutorial_gate.h"
 #include "sim/route_rig.h"
 #include "support/test_support.h"
 #include "ui/interface.h"
+#include "app/level_frame.h"
+#include "ui/screens.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <array>
@@ -36,9 +37,6 @@ Player randomPlayer(unsigned seed, double chance);
 bool relativeFrame(const Particle& creature, int& relative);
 
 constexpr float rigFrameTime = 1.0f / 60.0f;
-constexpr int normalPlayScreen = 3;
-constexpr int explorePlayScreen = 4;
-constexpr int resultsScreen = 5;
 
 // What one run shows, frame by frame where the stage changes.
 struct RunReport {
@@ -64,13 +62,15 @@ struct RunReport {
 
 class GameRig {
 public:
-    GameRig(int world, bool explore, unsigned seed = 1);
+    GameRig(int world, bool explore, unsigned seed = 1, bool tutorial = false);
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
     ~GameRig();
 
     // One play frame of the main loop. Returns true when the level ended in it.
     bool frame(const Keys& keys, float dt = rigFrameTime);
+    // One level frame with events: what the main loop would do with them.
+    LevelFrameOutcome step(const LevelFrameInput& input);
     // Plays until the level ends or maxSeconds of frames have passed.
     RunReport run(const Player& player, float maxSeconds);
     std::string logText() const { return logStream.str(); }
@@ -87,6 +87,7 @@ public:
     std::vector<sf::SoundBuffer> droneBuffers;
     std::vector<std::vector<sf::Texture>> creatureTextures;   // empty pictures the creatures point at
     Game game;
+    TutorialGate tutorialGate;
 };
 
 

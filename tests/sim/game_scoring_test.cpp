@@ -1,6 +1,7 @@
 // The level score of the final stage and the measure evaluation that puts a
 // route in the spotlight or the background.
 #include "sim/game_rig.h"
+#include "board/spawn_state.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ void setMeasure(GameRig& rig, const std::array<std::array<int, 2>, 4>& counts)
         Route& route = rig.game.routes[r];
         route.measureHits = counts[r][0];
         route.measureMisses = counts[r][1];
-        route.spawnState = 4;
+        route.spawnState = SpawnNormal;
         route.measureCue = 0;
     }
     rig.game.routes[0].measureCue = 1;
@@ -120,17 +121,17 @@ TEST(GameSpecialCheck, OnlyRoutesInPlainPlayChangeAndNothingRunsWithoutACue)
 {
     GameRig rig(1, false);
     setMeasure(rig, {{{4, 0}, {3, 1}, {2, 1}, {0, 2}}});
-    rig.game.routes[1].spawnState = 7;
+    rig.game.routes[1].spawnState = SpawnFinal;
     rig.game.routes[0].measureCue = 0;
     rig.game.specialCheck();
     EXPECT_EQ(rig.logText().find("special check"), std::string::npos);
-    EXPECT_EQ(rig.game.routes[0].spawnState, 4);
+    EXPECT_EQ(rig.game.routes[0].spawnState, SpawnNormal);
 
     rig.game.routes[2].measureCue = 1;
     rig.game.specialCheck();
     EXPECT_NE(rig.logText().find("null spotted! 3\n"), std::string::npos);
-    EXPECT_EQ(rig.game.routes[0].spawnState, 6);
-    EXPECT_EQ(rig.game.routes[1].spawnState, 7);
+    EXPECT_EQ(rig.game.routes[0].spawnState, SpawnSpotlight);
+    EXPECT_EQ(rig.game.routes[1].spawnState, SpawnFinal);
     EXPECT_EQ(rig.game.routes[1].specialSpawnsLeft, 0);
 }
 

@@ -1,6 +1,8 @@
 // The Game's frame update: the silent start, the first catch, the way into the
 // final stage in both modes, and the explore stop.
 #include "sim/game_rig.h"
+#include "app/level_clocks.h"
+#include "board/spawn_state.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,7 @@ TEST(GameUpdate, FinalStageWaitsForRouteZeroAndStartsOnce)
     putAllAtTop(game);
 
     // Another route reaching its final phase first does not start the music.
-    game.routes[2].spawnState = 7;
+    game.routes[2].spawnState = SpawnFinal;
     for (int frame = 0; frame < 3; ++frame) {
         for (Route& route : game.routes)
             route.stopRequest = false;
@@ -43,7 +45,7 @@ TEST(GameUpdate, FinalStageWaitsForRouteZeroAndStartsOnce)
     EXPECT_FALSE(game.finalMusicOn);
     EXPECT_EQ(rig.logText().find("starting final music!"), std::string::npos);
 
-    game.routes[0].spawnState = 7;
+    game.routes[0].spawnState = SpawnFinal;
     game.update(0.0f);
     EXPECT_EQ(count(rig.logText(), "starting final music!\n"), 1);
     EXPECT_NE(rig.logText().find("final stage\nJUST SET TIMER EXPLORE TO 137\nthis should be equal: 137\n"),
@@ -86,7 +88,7 @@ TEST(GameUpdate, SilentBoardBringsTheDroneBackAndTheNextCatchStopsIt)
     EXPECT_TRUE(game.droneFading);
     EXPECT_EQ(game.drones[3].getStatus(), sf::SoundSource::Playing);
     EXPECT_FALSE(rig.iface.grabHint);
-    EXPECT_EQ(rig.iface.labelSprites[3].getColor(), sf::Color(255, 255, 255, 255));
+    EXPECT_EQ(rig.iface.labelSprites[LabelExplore].getColor(), sf::Color(255, 255, 255, 255));
     EXPECT_NE(rig.logText().find("first grab !\n"), std::string::npos);
     for (const Route& route : game.routes)
         EXPECT_TRUE(route.startRequest);
@@ -155,7 +157,7 @@ TEST(GameUpdate, MissOnAnEmptyGaugeStopsTheExploreRun)
 
     // The clocks show the result and clear the request.
     EXPECT_TRUE(updateLevelClocks(game, rig.iface, rigFrameTime));
-    EXPECT_EQ(rig.iface.screen, resultsScreen);
+    EXPECT_EQ(rig.iface.screen, Results);
     EXPECT_FALSE(game.stopRequested);
 }
 

@@ -4,7 +4,9 @@
 #include "board/board_settings.h"
 #include "board/particle.h"
 #include "board/set_board.h"
+#include "board/spawn_state.h"
 #include "game/world_tables.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +55,7 @@ TEST(RouteConstruction, LevelOfAndScoreLimit)
 TEST(RouteConstruction, PositionsOnTheBoard)
 {
     RouteRig rig(0);
-    setBoardLevel(rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1024.0f, 768.0f, 100.0f, 1);
+    setBoardLevel(rig.settings, rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1024.0f, 768.0f, 100.0f, 1);
     Route route = rig.makeRoute(1);
     EXPECT_EQ(route.homeBase, sf::Vector2f(1123.0f * 0.5f, (542.0f - 100.0f) * 0.5f));
     EXPECT_EQ(route.grabBase, sf::Vector2f(1328.0f * 0.5f, (504.0f - 100.0f) * 0.5f));
@@ -73,19 +75,19 @@ TEST(RouteConstruction, ABoardStandingRightOfTheWindowEdgeTakesEveryPartAlong)
 {
     // A 2560 x 1080 screen: the 1920-wide board stands 320 pixels in.
     RouteRig rig(2);
-    setBoardLevel(rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1920.0f, 1920.0f, 171.0f, 2);
-    BoardSettings& board = boardSettings();
+    setBoardLevel(rig.settings, rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1920.0f, 1920.0f, 171.0f, 2);
+    BoardSettings& board = rig.settings;
     board.creatureScale = 1920.0f / 2048.0f;
     board.creatureOffsetY = 171.0f;
     const sf::Vector2f shift(320.0f, 0.0f);
     for (int index = 0; index < 4; ++index) {
         board.boardLeft = 0.0f;
         Route atEdge = rig.makeRoute(index);
-        Particle creatureAtEdge(index, 0, 1, 2);
-        const sf::Vector2f landingAtEdge = landingBase(index);
+        Particle creatureAtEdge(board, index, 0, 1, 2);
+        const sf::Vector2f landingAtEdge = landingBase(board, index);
         board.boardLeft = shift.x;
         Route inside = rig.makeRoute(index);
-        Particle creatureInside(index, 0, 1, 2);
+        Particle creatureInside(board, index, 0, 1, 2);
         EXPECT_EQ(inside.homeBase, atEdge.homeBase + shift) << index;
         EXPECT_EQ(inside.grabBase, atEdge.grabBase + shift) << index;
         // Segments stand on whole pixels: rounding may move one by a pixel more or less.
@@ -96,7 +98,7 @@ TEST(RouteConstruction, ABoardStandingRightOfTheWindowEdgeTakesEveryPartAlong)
             EXPECT_EQ(moved.y, 0.0f) << index << " segment " << segment;
         }
         EXPECT_EQ(creatureInside.base, creatureAtEdge.base + shift) << index;
-        EXPECT_EQ(landingBase(index), landingAtEdge + shift) << index;
+        EXPECT_EQ(landingBase(board, index), landingAtEdge + shift) << index;
     }
 }
 
@@ -105,7 +107,7 @@ TEST(RouteConstruction, EachRouteStartsItsBeatClockOneBeatLater)
     RouteRig rig(3);
     std::vector<Route> routes = rig.makeRoutes();
     std::vector<int> firstBeatFrame(4, -1);
-    for (Route& route : routes) route.spawnState = 8; // count only
+    for (Route& route : routes) route.spawnState = SpawnStopped; // count only
     for (int frame = 1; frame <= 200; ++frame)
         for (int i = 0; i < 4; ++i) {
             routes[i].updateSpawner(rig.dt);
@@ -139,7 +141,7 @@ TEST(RouteConstruction, SoundAccessorNeverLeavesItsList)
 TEST(RouteConstruction, HomeIdleFrames)
 {
     RouteRig rig(2);
-    setBoardLevel(rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1600.0f, 1200.0f, 101.0f, 2);
+    setBoardLevel(rig.settings, rig.homeTextures, rig.gaugeTextures, rig.soundLists, 1600.0f, 1200.0f, 101.0f, 2);
     for (int index = 0; index < 4; ++index) {
         Route route = rig.makeRoute(index);
         std::srand(21);
@@ -182,4 +184,24 @@ TEST(RouteConstruction, GaugeSegmentStates)
         EXPECT_EQ(route.gaugeSprites[0].getTextureRect(), gaugeRect(index, 0, full));
         EXPECT_EQ(route.gaugeSprites[1].getTextureRect(), gaugeRect(index, 1, index == 3 ? 0 : 2));
     }
+}
+
+TEST(RouteConstruction, EveryLevelCopiesItsGrabHandIntoTheSameTexture)
+{
+    ASSERT_TRUE(ensureDisplay());
+    RouteRig rig(0);
+    sf::Texture firstHand, secondHand;
+    ASSERT_TRUE(firstHand.create(4, 4));
+    ASSERT_TRUE(secondHand.create(8, 6));
+    setBoard(rig.settings, rig.homeTextures, firstHand, rig.gaugeTextures, rig.soundLists, 2048.0f, 1536.0f, 0.0f, 0);
+    const sf::Texture* kept = rig.settings.grabTexture.get();
+    ASSERT_NE(kept, nullptr);
+    const Route earlier = rig.makeRoute(2);
+
+    // The next level: a route of the last one still points at a live texture, now the new hand.
+    setBoard(rig.settings, rig.homeTextures, secondHand, rig.gaugeTextures, rig.soundLists, 2048.0f, 1536.0f, 0.0f, 1);
+    EXPECT_EQ(rig.settings.grabTexture.get(), kept);
+    EXPECT_EQ(earlier.grabSprite.getTexture(), kept);
+    EXPECT_EQ(kept->getSize(), sf::Vector2u(8, 6));
+    EXPECT_EQ(rig.makeRoute(2).grabSprite.getTexture(), kept);
 }

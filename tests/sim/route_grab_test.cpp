@@ -2,6 +2,7 @@
 
 #include "board/anim_tables.h"
 #include "board/route_tables.h"
+#include "board/spawn_state.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ Particle& placeCreature(Route& route, int relative)
         creature.animation = landingEnding[route.index];
         creature.frameCount = frameCount(route.index, creature.animation, true);
         creature.frame = relative;
-        creature.base = landingBase(route.index);
+        creature.base = landingBase(*route.levelBoard, route.index);
     }
     return creature;
 }
@@ -57,7 +58,7 @@ TEST(RouteGrab, CodeAndResultByRelativeFrame)
             EXPECT_EQ(creature.stage, 3);
             EXPECT_EQ(creature.frame, c.relative); // an early grab plays the ending's lead-in
             EXPECT_EQ(creature.frameCount, frameCount(index, code, true));
-            EXPECT_EQ(creature.base, landingBase(index));
+            EXPECT_EQ(creature.base, landingBase(rig.settings, index));
             EXPECT_EQ(creature.finished, creature.frameCount < c.relative);
             EXPECT_FALSE(route.missedGrab);
         }
@@ -107,7 +108,7 @@ TEST(RouteGrab, HeldKeyCatchesArrivalsAsMisses)
 {
     RouteRig rig(1);
     Route route = rig.makeRoute(0);
-    route.spawnState = 8;
+    route.spawnState = SpawnStopped;
     placeCreature(route, -8);
     RouteRig::holdKey(route);
     rig.frame(route);
@@ -126,7 +127,7 @@ TEST(RouteGrab, CaughtCreatureIsScoredOnceFinished)
 {
     RouteRig rig(1); // two points a level
     Route route = rig.makeRoute(1);
-    route.spawnState = 8;
+    route.spawnState = SpawnStopped;
     placeCreature(route, 2);
     press(route);
     int frames = 0;

@@ -21,22 +21,21 @@ RouteRig::RouteRig(int worldIndex, int soundsPerRoute) : world(worldIndex)
         }
     }
 
-    BoardSettings& board = boardSettings();
+    BoardSettings& board = settings;
     board.creatureScale = 1.0f;
     board.creatureOffsetY = 0.0f;
     board.rectScale = 1.0f;
     board.offscreenX = 2048.0f;
-    setBoardLevel(homeTextures, gaugeTextures, soundLists, 2048.0f, 1536.0f, 0.0f, world);
+    setBoardLevel(settings, homeTextures, gaugeTextures, soundLists, 2048.0f, 1536.0f, 0.0f, world);
 }
 
 RouteRig::~RouteRig()
 {
     for (auto& list : soundLists)
         for (LevelSound& sound : list) sound.stop();
-    releaseBoardSettings();
 }
 
-Route RouteRig::makeRoute(int index, float volumeScale) const { return Route(index, volumeScale); }
+Route RouteRig::makeRoute(int index, float volumeScale) const { return Route(settings, index, volumeScale); }
 
 std::vector<Route> RouteRig::makeRoutes() const
 {

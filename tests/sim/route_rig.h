@@ -3,6 +3,7 @@
 // a fixed frame time and key presses the way the main loop makes them.
 #include "audio/level_sound.h"
 #include "board/route.h"
+#include "board/board_settings.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -35,4 +36,5 @@ public:
     std::vector<sf::Texture> gaugeTextures;
     sf::SoundBuffer buffer;
     std::vector<std::vector<LevelSound>> soundLists;
+    BoardSettings settings;   // the rig's own board; routes made here stand on it
 };

@@ -1,5 +1,6 @@
 #include "route_rig.h"
 
+#include "board/spawn_state.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST(RouteScore, FinalPhaseAndTutorialResults)
     EXPECT_FALSE(route.effectRunning);
 
     Route tutorial = rig.makeRoute(1);
-    tutorial.spawnState = 9;
+    tutorial.spawnState = SpawnTutorial;
     finishCreature(tutorial, -2);
     EXPECT_EQ(tutorial.tutorialResult, -3);
     finishCreature(tutorial, 0);
@@ -141,7 +142,7 @@ TEST(RouteScore, FinalWaveOfTheGauge)
 {
     RouteRig rig(1);
     Route route = rig.makeRoute(0);
-    route.spawnState = 7;
+    route.spawnState = SpawnFinal;
     route.gaugeLevel = 9;
     int top = 0, bottom = 10;
     for (int i = 0; i < 400; ++i) {
@@ -221,7 +222,7 @@ TEST(RouteScore, MeasureCueAndStopRequest)
     Route route = rig.makeRoute(2);
     route.score = 4;
     route.startRequest = true;
-    route.spawnState = 4;
+    route.spawnState = SpawnNormal;
     route.updateLayeredMusic(0.0f);
     EXPECT_EQ(route.layersPlaying, 1);
     route.layersPlaying = 2;
@@ -235,7 +236,7 @@ TEST(RouteScore, MeasureCueAndStopRequest)
     route.stopRequest = true;
     route.updateLayeredMusic(13.3f);
     EXPECT_TRUE(route.finalPhase);
-    EXPECT_EQ(route.spawnState, 7);
+    EXPECT_EQ(route.spawnState, SpawnFinal);
 }
 
 TEST(RouteScore, ExtraLayersOfTheFirstRouteInTrackTwo)
@@ -306,7 +307,7 @@ TEST(RouteScore, MissStartsAGlitchOnlyInPlayWithTimeLeft)
     RouteRig rig(1);
     for (unsigned seed = 1; seed <= 8; ++seed) {
         Route route = rig.makeRoute(2);
-        route.spawnState = 4;
+        route.spawnState = SpawnNormal;
         route.measureTimer = 2.0f;
         std::srand(seed);
         int kind = std::rand() % 4;
@@ -321,12 +322,12 @@ TEST(RouteScore, MissStartsAGlitchOnlyInPlayWithTimeLeft)
         EXPECT_FLOAT_EQ(route.effectOffset, 2.0f);
     }
     Route late = rig.makeRoute(2);
-    late.spawnState = 4;
+    late.spawnState = SpawnNormal;
     late.measureTimer = 6.0f; // less than a second of the measure left
     finishCreature(late, 0);
     EXPECT_FALSE(late.effectRunning);
     Route burst = rig.makeRoute(2);
-    burst.spawnState = 6;
+    burst.spawnState = SpawnSpotlight;
     finishCreature(burst, 0);
     EXPECT_FALSE(burst.effectRunning);
 }
@@ -436,7 +437,7 @@ TEST(RouteScore, GlitchKeepsATwoMeasurePhraseInStep)
             route.startRequest = true;
             route.score = 1;
             route.updateLayeredMusic(0.0f);
-            route.spawnState = 4;
+            route.spawnState = SpawnNormal;
             route.oddMeasure = secondMeasure;
             route.measureTimer = 3.0f;
             const float phrase = 3.0f + (index == 0 && secondMeasure ? route.measureLength : 0.0f);

@@ -1,6 +1,7 @@
 // Four routes of a world played for minutes of game time by scripted players.
 #include "route_rig.h"
 
+#include "board/spawn_state.h"
 #include "game/world_tables.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST(RouteSoak, PerfectPlayFillsEveryRoute)
             EXPECT_EQ(route.layersPlaying, route.layersWanted(10));
             EXPECT_EQ(route.currentLayer, route.layersPlaying - 1);
             EXPECT_EQ(route.sessionHits, route.totalHits);
-            EXPECT_EQ(route.spawnState, 4);
+            EXPECT_EQ(route.spawnState, SpawnNormal);
         }
     }
 }
@@ -124,7 +125,7 @@ TEST(RouteSoak, ExploreRunReachesItsFinalPhase)
         RouteRig rig(world, 5);
         std::vector<Route> routes = rig.makeRoutes();
         for (int i = 0; i < 4; ++i) {
-            routes[i].spawnState = 3;
+            routes[i].spawnState = SpawnFirstCreature;
             routes[i].exploreMode = 1;
             routes[i].droneSound = i + 2; // 5 is past the end of a five-sound list
             routes[i].feintLevel = 1;
@@ -142,7 +143,7 @@ TEST(RouteSoak, ExploreRunReachesItsFinalPhase)
         for (const Route& route : routes) {
             EXPECT_TRUE(route.finalPhase) << "world " << world;
             EXPECT_EQ(route.score, 100);
-            EXPECT_EQ(route.spawnState, 10);
+            EXPECT_EQ(route.spawnState, SpawnExplore);
             EXPECT_EQ(route.totalHits, 0); // explore catches change nothing here
         }
     }

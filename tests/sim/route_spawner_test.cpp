@@ -2,6 +2,7 @@
 
 #include "board/anim_tables.h"
 #include "board/route_tables.h"
+#include "board/spawn_state.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(RouteSpawner, FirstCreatureFromGroupZero)
         RouteRig rig(c.world);
         Route route = rig.makeRoute(2);
         route.exploreMode = c.exploreMode;
-        route.spawnState = 3;
+        route.spawnState = SpawnFirstCreature;
         std::srand(5);
         int a = chooseAnimation(0, 2, 5), b = chooseAnimation(0, 2, 5), cc = chooseAnimation(0, 2, 5);
         std::srand(5);
@@ -76,7 +77,7 @@ TEST(RouteSpawner, PlayStateDrawsAndWaits)
     int spawned = 0, failed = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
         Route route = rig.makeRoute(1);
-        route.spawnState = 4;
+        route.spawnState = SpawnNormal;
         route.gaugeLevel = 5;
         route.spawnWait = 2;
         route.beatsSinceSpawn = 2;
@@ -114,7 +115,7 @@ TEST(RouteSpawner, LowLevelsUseTheirOwnGroupForTheThirdHop)
     RouteRig rig(1);
     for (int level : {0, 1}) {
         Route route = rig.makeRoute(3);
-        route.spawnState = 4;
+        route.spawnState = SpawnNormal;
         route.gaugeLevel = level;
         route.beatsSinceSpawn = 6;
         for (unsigned seed = 1; route.particles.empty() && seed < 100; ++seed) {
@@ -151,7 +152,7 @@ TEST(RouteSpawner, BurstsRetryNextBeatAndEndAfterTen)
         }
         EXPECT_TRUE(sawRetry);
         ASSERT_EQ(route.particles.size(), 10u);
-        EXPECT_EQ(route.spawnState, 4);
+        EXPECT_EQ(route.spawnState, SpawnNormal);
         EXPECT_TRUE(route.volumeSliding);
         EXPECT_FLOAT_EQ(route.targetVolume, 50.0f);
         EXPECT_FLOAT_EQ(route.volumeStep, 1.0f);
@@ -169,7 +170,7 @@ TEST(RouteSpawner, FinalPhaseAndTutorial)
 {
     RouteRig rig(1);
     Route route = rig.makeRoute(2);
-    route.spawnState = 7;
+    route.spawnState = SpawnFinal;
     route.beatsSinceSpawn = 9;
     std::srand(3);
     bool spawns = std::rand() % 6 <= 3;
@@ -183,7 +184,7 @@ TEST(RouteSpawner, FinalPhaseAndTutorial)
     EXPECT_EQ(route.spawnWait, longestSpacing(a, b, c, 2) + 2); // no extra beat in the final phase
 
     Route tutorial = rig.makeRoute(0);
-    tutorial.spawnState = 9;
+    tutorial.spawnState = SpawnTutorial;
     tutorial.spawnWait = 7;
     beat(tutorial);
     EXPECT_TRUE(tutorial.particles.empty());
@@ -203,7 +204,7 @@ TEST(RouteSpawner, ExploreStateArmsTricks)
     for (const Case c : {Case{0, 0, false}, Case{1, 0, true}, Case{1, 6, false}, Case{0, 3, false}}) {
         for (unsigned seed = 1; seed <= 30; ++seed) {
             Route route = rig.makeRoute(3);
-            route.spawnState = 10;
+            route.spawnState = SpawnExplore;
             route.feintLevel = c.feintLevel;
             route.fadeStrength = c.fadeStrength;
             route.finalPhase = c.finalPhase;

@@ -14,11 +14,11 @@
 
 namespace {
 
+// The keys in route order, as a level reads them.
 std::vector<int> boundKeys()
 {
-    std::vector<int> keys;
-    for (const char* name : {"CUBES", "CITRUS", "DODEC", "PYRAM"}) keys.push_back(keyBindings().at(name).keyCode);
-    return keys;
+    const auto codes = routeKeyCodes();
+    return std::vector<int>(codes.begin(), codes.end());
 }
 
 } // namespace
@@ -75,6 +75,9 @@ TEST(Bindings, MissingFileLeavesMapUntouched)
     EXPECT_EQ(loadBindings(), BindingsFile::Missing);
     EXPECT_EQ(keyBindings().size(), 1u);
     EXPECT_EQ(keyBindings().at("CUBES").keyCode, 57);
+    // Routes without a binding have no key, and asking adds none.
+    EXPECT_EQ(boundKeys(), (std::vector<int>{57, -1, -1, -1}));
+    EXPECT_EQ(keyBindings().size(), 1u);
 }
 
 TEST(Bindings, FileCases)

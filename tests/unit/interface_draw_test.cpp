@@ -50,12 +50,12 @@ protected:
 TEST_F(InterfaceDrawTest, PanelContentsOnlyOnTheListsOrWhileOpening)
 {
     const sf::Color dots(10, 20, 30), creature(40, 50, 60);
-    iface->hoveredSide = 1;
+    iface->hoveredSide = SideRight;
     paint(iface->dotsSprites[0], 1, dots);
     paint(iface->creatureSprite, 2, creature);
     iface->creatureAnimating = true;
 
-    iface->screen = 0;
+    iface->screen = MainMenu;
     sf::Image menu = render();
     EXPECT_EQ(at(menu, 1), backdrop);
     EXPECT_EQ(at(menu, 2), backdrop);
@@ -64,7 +64,7 @@ TEST_F(InterfaceDrawTest, PanelContentsOnlyOnTheListsOrWhileOpening)
     EXPECT_EQ(at(render(), 1), dots);
 
     iface->panelOpening = false;
-    iface->screen = 1;
+    iface->screen = WorldSelect;
     sf::Image list = render();
     EXPECT_EQ(at(list, 1), dots);
     EXPECT_EQ(at(list, 2), creature);
@@ -72,16 +72,16 @@ TEST_F(InterfaceDrawTest, PanelContentsOnlyOnTheListsOrWhileOpening)
     EXPECT_EQ(at(render(), 2), backdrop);
 
     // The explore list shows no dots.
-    iface->hoveredSide = 3;
+    iface->hoveredSide = SideLeft;
     EXPECT_EQ(at(render(), 1), backdrop);
 }
 
 TEST_F(InterfaceDrawTest, LabelsOneToThreeDarkenWhatLiesUnderThem)
 {
     const sf::Color grey(128, 128, 128);
-    paint(iface->labelSprites[0], 1, grey);
-    paint(iface->labelSprites[2], 2, grey);
-    iface->screen = 0;
+    paint(iface->labelSprites[LabelTitle], 1, grey);
+    paint(iface->labelSprites[LabelMakingOf], 2, grey);
+    iface->screen = MainMenu;
     sf::Image menu = render();
     EXPECT_EQ(at(menu, 1), grey);
     const sf::Color multiplied = at(menu, 2);
@@ -89,7 +89,7 @@ TEST_F(InterfaceDrawTest, LabelsOneToThreeDarkenWhatLiesUnderThem)
     EXPECT_EQ(multiplied.a, 255);
 
     // Away from the main menu they show only while the panel closes.
-    iface->screen = 3;
+    iface->screen = NormalPlay;
     EXPECT_EQ(at(render(), 1), backdrop);
     iface->panelClosing = true;
     EXPECT_EQ(at(render(), 1), grey);
@@ -98,13 +98,13 @@ TEST_F(InterfaceDrawTest, LabelsOneToThreeDarkenWhatLiesUnderThem)
 TEST_F(InterfaceDrawTest, DimmedExploreLabelLooksFaintUntilItIsFull)
 {
     const sf::Color ink(30, 30, 40);
-    paint(iface->labelSprites[3], 3, ink);
-    iface->screen = 0;
+    paint(iface->labelSprites[LabelExplore], 3, ink);
+    iface->screen = MainMenu;
     const sf::Color full = at(render(), 3);
     EXPECT_NEAR(full.r, 200 * 30 / 255, 1);
 
     // As the menu dims it before the first catch.
-    iface->labelSprites[3].setColor(sf::Color(255, 255, 255, 50));
+    iface->labelSprites[LabelExplore].setColor(sf::Color(255, 255, 255, 50));
     const sf::Color faint = at(render(), 3);
     EXPECT_LT(faint.r, backdrop.r);
     EXPECT_GT(faint.r, (full.r + backdrop.r) / 2) << "hardly lighter than the full label";
@@ -115,14 +115,14 @@ TEST_F(InterfaceDrawTest, ScorePictureInExploreAlwaysInNormalOnceTheFinalStageBe
 {
     const sf::Color score(90, 0, 90);
     paint(iface->scoreSprite, 3, score);
-    iface->screen = 3;
+    iface->screen = NormalPlay;
     EXPECT_EQ(at(render(), 3), backdrop);
     iface->finalMusicStarted = true;
     EXPECT_EQ(at(render(), 3), score);
     iface->finalMusicStarted = false;
-    iface->screen = 4;
+    iface->screen = ExplorePlay;
     EXPECT_EQ(at(render(), 3), score);
-    iface->screen = 5;
+    iface->screen = Results;
     EXPECT_EQ(at(render(), 3), backdrop);
 }
 
@@ -134,7 +134,7 @@ TEST_F(InterfaceDrawTest, TutorialShowsOnlyTheCurrentStepOverTheFlashedHint)
     // The hints share the first step's cell: drawn first, they end up under it.
     paint(iface->tutorialSprites[5], 1, sf::Color(255, 0, 0));
     paint(iface->tutorialSprites[6], 7, sf::Color(0, 255, 0));
-    iface->screen = 7;
+    iface->screen = Tutorial;
 
     iface->tutorialStep = -1;
     sf::Image none = render();
@@ -167,7 +167,7 @@ TEST_F(InterfaceDrawTest, MakingOfPagesBehindTheBackgroundWithTheIconOnTheFirstP
     paint(iface->sidePanelSprite, 1, panel);
     // The background is moved out of the way, as the panel slide leaves it.
     iface->backgroundSprite.setPosition(4.0f * cells, 0.0f);
-    iface->screen = 2;
+    iface->screen = MakingOf;
     sf::Image first = render();
     EXPECT_EQ(at(first, 1), page);
     EXPECT_EQ(at(first, 2), icon);

@@ -89,7 +89,7 @@ TEST_F(InterfaceWindowTest, UpdateDotsShowsTheProgressOfEachRow)
 
 TEST_F(InterfaceWindowTest, SidePanelSlidesInFromTheChosenSideAndLeavesTheSameWay)
 {
-    iface->hoveredSide = 1;
+    iface->hoveredSide = SideRight;
     iface->openSidePanel();
     EXPECT_TRUE(iface->panelOpening);
     EXPECT_EQ(iface->slideX, W);
@@ -135,14 +135,14 @@ TEST_F(InterfaceWindowTest, StartOffsetsOfEachSide)
         EXPECT_EQ(iface->panelTargetY, c.target.y) << c.side;
     }
     // Side 4 (none) keeps the last offsets.
-    iface->hoveredSide = 4;
+    iface->hoveredSide = NoSideChosen;
     iface->openSidePanel();
     EXPECT_EQ(iface->panelTargetY, -H);
 }
 
 TEST_F(InterfaceWindowTest, MakingOfPanelWithoutItsSlideSaysSoAndStillOpens)
 {
-    iface->hoveredSide = 2;
+    iface->hoveredSide = SideBottom;
     iface->openSidePanel();
     EXPECT_EQ(log.str(), "creating new profile\nerror loading mof\nerror loading mof !\n");
     EXPECT_TRUE(iface->panelOpening);
@@ -170,7 +170,7 @@ TEST_F(InterfaceWindowTest, MakingOfSlidesLoadOnceUntilCleared)
     // Loaded slides are kept: the files are not read again.
     std::filesystem::remove("graphs/Menu/makingof/mof0.jpg");
     std::filesystem::remove("graphs/Menu/animVolume.png");
-    iface->hoveredSide = 2;
+    iface->hoveredSide = SideBottom;
     iface->openSidePanel();
     iface->openSidePanel();
     EXPECT_EQ(log.str(), "creating new profile\n");
@@ -233,7 +233,7 @@ TEST_F(InterfaceWindowTest, ResultsPanelComesDownAndGoesBackUp)
     EXPECT_TRUE(iface->resultsShown);
     EXPECT_TRUE(iface->resultsOpening);
     EXPECT_EQ(iface->pauseSprite.getPosition(), sf::Vector2f(0.0f, -drop));
-    EXPECT_FLOAT_EQ(iface->labelSprites[9].getPosition().y, ref(184) - drop);
+    EXPECT_FLOAT_EQ(iface->labelSprites[LabelPause].getPosition().y, ref(184) - drop);
 
     iface->updateResultsSlide(0.5f);
     EXPECT_FLOAT_EQ(iface->pauseSprite.getPosition().y, -drop * 0.5f);
@@ -360,7 +360,7 @@ TEST_F(InterfaceWindowTest, TutorialFlashLastsTwoSeconds)
 
 TEST_F(InterfaceWindowTest, HideMenuLeavesForTheWorldList)
 {
-    iface->screen = 5;
+    iface->screen = Results;
     iface->resultsShown = true;
     iface->bannerVisible = true;
     iface->selectedItem = 2;
@@ -428,10 +428,10 @@ TEST_F(InterfaceWindowTest, MenuGraphicsLoadWholeOrFailAtTheFirstMissingFile)
     EXPECT_EQ(iface->worldScoreTexts[2]->getString().toAnsiString(), "0 %");
     EXPECT_EQ(iface->worldTimeTexts[2]->getPosition(), sf::Vector2f(-W, 0.0f));
     EXPECT_EQ(iface->dotsSprites[1].getPosition(), sf::Vector2f(-W, 0.0f));
-    EXPECT_EQ(iface->labelSprites[3].getColor(), sf::Color(255, 255, 255, 50));
-    EXPECT_EQ(iface->labelSprites[9].getPosition(), sf::Vector2f(0.0f, -H));
+    EXPECT_EQ(iface->labelSprites[LabelExplore].getColor(), sf::Color(255, 255, 255, 50));
+    EXPECT_EQ(iface->labelSprites[LabelPause].getPosition(), sf::Vector2f(0.0f, -H));
     // Label 0 keeps its picture centre at the reference x scaled by the width.
-    const sf::FloatRect label0 = iface->labelSprites[0].getGlobalBounds();
+    const sf::FloatRect label0 = iface->labelSprites[LabelTitle].getGlobalBounds();
     EXPECT_FLOAT_EQ(label0.left + label0.width / 2.0f, (10.0f + 635.0f) * W / 2048.0f);
     EXPECT_FLOAT_EQ(label0.top, ref(72));
     EXPECT_EQ(iface->pauseSprite.getPosition(), sf::Vector2f(0.0f, -iface->pauseDrop));

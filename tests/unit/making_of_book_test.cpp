@@ -31,7 +31,7 @@ protected:
 
     void openBook()
     {
-        iface->hoveredSide = 2;
+        iface->hoveredSide = SideBottom;
         iface->openSidePanel();
         iface->updatePanelSlide(1.0f);
         iface->panelMoved = false;

@@ -18,20 +18,18 @@ class ParticleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        releaseBoardSettings();
-        BoardSettings& board = boardSettings();
         board.creatureScale = 0.5f;
         board.creatureOffsetY = 100.0f;
         board.offscreenX = 1024.0f;
     }
-    void TearDown() override { releaseBoardSettings(); }
+    BoardSettings board;
 };
 
 } // namespace
 
 TEST_F(ParticleTest, EmittedTwoStepsBeforeRouteEndAndInvisible)
 {
-    Particle creature(2, 3, 4, 5);
+    Particle creature(board, 2, 3, 4, 5);
     EXPECT_FLOAT_EQ(creature.step.x, 0.5f * -203.0f);
     EXPECT_FLOAT_EQ(creature.step.y, 0.5f * -81.5f);
     EXPECT_FLOAT_EQ(creature.base.x, 0.5f * 1362.0f + 203.0f);
@@ -58,7 +56,7 @@ TEST_F(ParticleTest, LifeWithoutGrab)
     // Three hops of 19 frames, then the landing ending of the route.
     struct Case { int route, steps; };
     for (const Case c : {Case{0, 68}, Case{1, 74}, Case{2, 78}, Case{3, 78}}) {
-        Particle creature(c.route, 1, 2, 3);
+        Particle creature(board, c.route, 1, 2, 3);
         int steps = 0;
         std::vector<int> stages;
         while (!creature.finished && steps < 200) {
@@ -79,7 +77,7 @@ TEST_F(ParticleTest, LifeWithoutGrab)
 
 TEST_F(ParticleTest, HopsMoveTheBaseAndLandAtTheLandingPoint)
 {
-    Particle creature(0, 4, 5, 6);
+    Particle creature(board, 0, 4, 5, 6);
     sf::Vector2f start = creature.base;
     for (int i = 0; i < 19; ++i) creature.stepFrame(oneFrame);
     EXPECT_EQ(creature.animation, 5);
@@ -103,7 +101,7 @@ TEST_F(ParticleTest, FeintRunsBackThenOn)
         {4, {4, 4, 4, 3, 2, 1, 2}}, // holds while the counter is not below the frame
     };
     for (const Case& c : cases) {
-        Particle creature(1, 0, 0, 0);
+        Particle creature(board, 1, 0, 0, 0);
         creature.feintPending = true;
         creature.feintStage = 1;
         creature.feintFrame = c.feintFrame;
@@ -120,7 +118,7 @@ TEST_F(ParticleTest, FeintRunsBackThenOn)
 
 TEST_F(ParticleTest, FadeAlphaRunsDownAndBackUp)
 {
-    Particle creature(3, 0, 0, 0);
+    Particle creature(board, 3, 0, 0, 0);
     creature.fadePending = true;
     creature.fadeStage = 0;
     creature.fadeFrame = 2;
@@ -142,7 +140,7 @@ TEST_F(ParticleTest, TrickDraws)
         int draws[5];
         for (int& d : draws) d = std::rand();
         std::srand(c.seed);
-        Particle creature(0, 0, 0, 0);
+        Particle creature(board, 0, 0, 0, 0);
         creature.armTricks(c.feint, c.fade);
         int next = 0;
         if (c.feint > 0) {
@@ -166,7 +164,7 @@ TEST_F(ParticleTest, TrickDraws)
     // A strength-1 feint starts in hop 1 or 2 at frame 4 to 7.
     for (unsigned seed = 1; seed < 50; ++seed) {
         std::srand(seed);
-        Particle creature(0, 0, 0, 0);
+        Particle creature(board, 0, 0, 0, 0);
         creature.armTricks(1, 0);
         EXPECT_TRUE(creature.feintStage == 1 || creature.feintStage == 2);
         EXPECT_GE(creature.feintFrame, 4);
@@ -178,12 +176,12 @@ TEST_F(ParticleTest, FadeDepthStaysPositive)
 {
     struct Case { int strength, depth; };
     for (const Case c : {Case{1, 5}, Case{3, 4}, Case{12, 1}, Case{15, 1}, Case{40, 1}}) {
-        Particle creature(0, 0, 0, 0);
+        Particle creature(board, 0, 0, 0, 0);
         creature.armTricks(0, c.strength);
         EXPECT_EQ(creature.fadeDepth, c.depth) << c.strength;
     }
     // A deep fade still draws a sane alpha.
-    Particle creature(0, 0, 0, 0);
+    Particle creature(board, 0, 0, 0, 0);
     creature.armTricks(0, 30);
     creature.fadeStage = 0;
     creature.fadeFrame = 1;
@@ -193,7 +191,7 @@ TEST_F(ParticleTest, FadeDepthStaysPositive)
 
 TEST_F(ParticleTest, FrameBeyondItsAnimationIsReportedAndFinished)
 {
-    Particle creature(0, 7, 0, 0);
+    Particle creature(board, 0, 7, 0, 0);
     creature.frame = 30;
     CapturedStream err(std::cerr);
     creature.stepFrame(oneFrame);

@@ -40,13 +40,6 @@ Canvas tutorialPicture(const TextWriter& text, int picture, const std::string& m
     return c;
 }
 
-void creatureBadge(Canvas& c, int route, float cx, float bottom, float size)
-{
-    Canvas frame{int(size), int(size)};
-    drawCreature(frame, route, CreaturePose{});
-    c.draw(frame, int(cx - size / 2), int(bottom - size));
-}
-
 // What each picture says. The keys are not named here: the game shows the
 // bound key of each route on a keycap beside its lane.
 Canvas tutorialStep(const TextWriter& text, int step)

@@ -1,0 +1,208 @@
+#include "app/level_frame.h"
+
+#include "app/level_clocks.h"
+#include "app/pointer_events.h"
+#include "game/game.h"
+#include "game/tutorial_gate.h"
+#include "ui/interface.h"
+#include "ui/menu_choices.h"
+#include "ui/screens.h"
+
+namespace {
+
+bool isKey(const sf::Event& event, sf::Keyboard::Key key)
+{
+    return event.type == sf::Event::KeyPressed && event.key.code == key;
+}
+
+void pauseLevel(Game& game, LevelFrameOutcome& outcome)
+{
+    outcome.cursor = MouseCursor::Shown;
+    game.pauseSession();
+}
+
+void restartLevel(Game& game, Interface& iface, LevelFrameOutcome& outcome)
+{
+    *game.log << "on recommence" << std::endl;
+    outcome.cursor = MouseCursor::Hidden;
+    game.initRoutes();
+    iface.screen = game.exploreMode ? ExplorePlay : NormalPlay;
+    iface.resultsShown = false;
+    iface.bannerVisible = false;
+}
+
+void playEvent(Game& game, Interface& iface, const sf::Event& event, sf::Vector2f mouse, LevelFrameOutcome& outcome)
+{
+    if (isKey(event, sf::Keyboard::Space) || (isKey(event, sf::Keyboard::Escape) && !iface.resultsShown)) {
+        iface.toggleResults();
+        if (iface.resultsShown) pauseLevel(game, outcome);
+    } else if (isKey(event, sf::Keyboard::Escape)) {
+        outcome.leave = LevelLeave::WithResult;
+    } else if (isLeftClick(event) && iface.resultsShown) {
+        const int button = iface.buttonAt(mouse.x, mouse.y);
+        if (button == PanelRightButton) {
+            outcome.click = true;
+            iface.toggleResults();
+        } else if (button == PanelLeftButton) {
+            outcome.leave = LevelLeave::WithResult;
+        }
+    }
+}
+
+void resultsEvent(Game& game, Interface& iface, const sf::Event& event, sf::Vector2f mouse,
+                  LevelFrameOutcome& outcome)
+{
+    if (isKey(event, sf::Keyboard::Space)) {
+        restartLevel(game, iface, outcome);
+    } else if (isKey(event, sf::Keyboard::Escape)) {
+        *game.log << "pressed esc game_end exiting" << std::endl;
+        outcome.leave = LevelLeave::ToWorldList;
+    } else if (isLeftClick(event)) {
+        const int button = iface.buttonAt(mouse.x, mouse.y);
+        if (button == PanelRightButton) {
+            outcome.click = true;
+            restartLevel(game, iface, outcome);
+        } else if (button == PanelLeftButton) {
+            outcome.leave = LevelLeave::ToWorldList;
+        }
+    }
+}
+
+void tutorialEvent(Game& game, Interface& iface, const TutorialGate& gate, const sf::Event& event,
+                   LevelFrameOutcome& outcome)
+{
+    if (event.type != sf::Event::KeyPressed) return;
+    if (iface.tutorialStep == 0) {
+        iface.tutorialStep = 1;
+        game.routes[3].tutorialRequest = true;
+    }
+    if (iface.tutorialStep == 4 && !gate.keyStarts(game.totalTime)) {
+        *game.log << "too soon after well done" << std::endl;
+    } else if (iface.tutorialStep == 4) {
+        *game.log << "start !" << std::endl;
+        iface.screen = NormalPlay;
+        game.initRoutes();
+    }
+    if (event.key.code == sf::Keyboard::Escape) outcome.leave = LevelLeave::ToWorldList;
+}
+
+void levelEvent(Game& game, Interface& iface, const TutorialGate& gate, const sf::Event& event, sf::Vector2f mouse,
+                LevelFrameOutcome& outcome)
+{
+    const int screen = iface.screen;
+    if (screen == Tutorial) {
+        tutorialEvent(game, iface, gate, event, outcome);
+        return;
+    }
+    if (iface.resultsOpening || iface.resultsClosing) return;
+    if (screen == NormalPlay || screen == ExplorePlay) playEvent(game, iface, event, mouse, outcome);
+    else if (screen == Results) resultsEvent(game, iface, event, mouse, outcome);
+}
+
+void holdGrabKeys(Game& game, const Interface& iface, const LevelFrameInput& input)
+{
+    if (iface.resultsShown) return;
+    for (std::size_t k = 0; k < game.routes.size() && k < input.keysHeld.size(); ++k)
+        if (input.keysHeld[k]) game.routes[k].holdGrabKey();
+}
+
+void playFrame(Game& game, Interface& iface, const LevelFrameInput& input, LevelFrameDrawing& drawing,
+               LevelFrameOutcome& outcome)
+{
+    // The touch sound of an empty grab made in the last frame is the shell's to play.
+    for (std::size_t k = 0; k < game.routes.size() && k < outcome.missSounds.size(); ++k) {
+        Route& route = game.routes[k];
+        if (!route.missedGrab) continue;
+        route.missedGrab = false;
+        outcome.missSounds[k] = true;
+    }
+    holdGrabKeys(game, iface, input);
+    if (game.paused && !iface.resultsShown) {
+        game.resumeSession();
+        outcome.cursor = MouseCursor::Hidden;
+    }
+    if (input.finishChord) game.finishRequested = true;
+    if (!iface.resultsShown) game.update(input.frameTime);
+    drawing.board();
+    if (updateLevelClocks(game, iface, input.frameTime)) {
+        outcome.levelEnded = true;
+        outcome.cursor = MouseCursor::Shown;
+    }
+    iface.updateResultsSlide(input.frameTime);
+    iface.updateHudRise(input.frameTime);
+}
+
+void tutorialFrame(Game& game, Interface& iface, TutorialGate& gate, const LevelFrameInput& input,
+                   LevelFrameDrawing& drawing)
+{
+    std::vector<Route>& routes = game.routes;
+    holdGrabKeys(game, iface, input);
+
+    if (iface.tutorialStep == 1 && routes[3].tutorialResult == 1) {
+        iface.tutorialStep = 2;
+        *game.log << "tutorial step 2" << std::endl;
+        for (Route& route : routes) route.startRequest = true;
+        routes[0].tutorialRequest = true;
+    }
+    if (iface.tutorialStep == 2 && routes[0].tutorialResult == 1) {
+        iface.tutorialStep = 3;
+        *game.log << "tutorial step 3" << std::endl;
+        routes[1].tutorialRequest = true;
+        routes[2].tutorialRequest = true;
+    }
+    if (iface.tutorialStep == 3 && routes[1].tutorialResult == 1 && routes[2].tutorialResult == 1) {
+        iface.tutorialStep = 4;
+        gate.open(game.totalTime);
+        *game.log << "well done shown" << std::endl;
+    }
+
+    game.updateDroneFade(input.frameTime);
+    if (routes[2].firstHit) {
+        game.fadeOutDrone();
+        *game.log << "start music !" << std::endl;
+        for (Route& route : routes) route.startRequest = true;
+    }
+    for (Route& route : routes) {
+        if (route.tutorialResult >= 0) continue;
+        // A missed creature: show why (too early, too late) and send another.
+        if (route.tutorialResult < -1) iface.tutorialFlash = -route.tutorialResult - 1;
+        route.tutorialRequest = true;
+        route.tutorialResult = 0;
+    }
+    if (!iface.resultsShown) {
+        for (Route& route : routes) route.update(input.frameTime);
+        game.totalTime += input.frameTime;
+    }
+    drawing.board();
+    iface.updateTutorialFlash(input.frameTime);
+}
+
+} // namespace
+
+bool onLevelScreen(int screen)
+{
+    return screen == NormalPlay || screen == ExplorePlay || screen == Results || screen == Tutorial;
+}
+
+LevelFrameOutcome stepLevelFrame(Game& game, Interface& iface, TutorialGate& tutorialGate,
+                                 const LevelFrameInput& input, LevelFrameDrawing* drawing)
+{
+    LevelFrameOutcome outcome;
+    for (const sf::Event& event : input.events) {
+        ++outcome.eventsRead;
+        levelEvent(game, iface, tutorialGate, event, input.mouse, outcome);
+        if (outcome.leave != LevelLeave::Stay) return outcome;
+    }
+
+    LevelFrameDrawing nothingDrawn;
+    LevelFrameDrawing& draw = drawing ? *drawing : nothingDrawn;
+    draw.background();
+    switch (iface.screen) {
+    case NormalPlay:
+    case ExplorePlay:
+    case Results: playFrame(game, iface, input, draw, outcome); break;
+    case Tutorial: tutorialFrame(game, iface, tutorialGate, input, draw); break;
+    default: break;
+    }
+    return outcome;
+}

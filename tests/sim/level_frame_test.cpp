@@ -1,0 +1,92 @@
+// The level frame's events: what the step does itself, what it leaves to the
+// window (cursor, leaving the level) and which events it leaves unread.
+#include "sim/game_rig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+sf::Event keyPress(sf::Keyboard::Key key)
+{
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    event.key = {key, false, false, false, false};
+    return event;
+}
+
+LevelFrameInput withEvents(std::vector<sf::Event> events)
+{
+    LevelFrameInput input;
+    input.frameTime = rigFrameTime;
+    input.events = std::move(events);
+    return input;
+}
+
+// Frames until the pause or results panel has finished sliding.
+void settlePanel(GameRig& rig)
+{
+    for (int f = 0; f < 600 && (rig.iface.resultsOpening || rig.iface.resultsClosing); ++f)
+        rig.frame(Keys{});
+    ASSERT_FALSE(rig.iface.resultsOpening || rig.iface.resultsClosing);
+}
+
+} // namespace
+
+TEST(LevelFrame, EscapePausesThenLeavesAndLeavesTheRestUnread)
+{
+    GameRig rig(1, false);
+    rig.frame(Keys{});
+
+    LevelFrameOutcome outcome = rig.step(withEvents({keyPress(sf::Keyboard::Escape)}));
+    EXPECT_TRUE(rig.iface.resultsShown);
+    EXPECT_TRUE(rig.game.paused);
+    EXPECT_EQ(outcome.cursor, MouseCursor::Shown);
+    EXPECT_EQ(outcome.leave, LevelLeave::Stay);
+    settlePanel(rig);
+
+    // Once the panel rests, Escape leaves the level.
+    const float played = rig.game.totalTime;
+    outcome = rig.step(withEvents({keyPress(sf::Keyboard::Escape), keyPress(sf::Keyboard::Space)}));
+    EXPECT_EQ(outcome.leave, LevelLeave::WithResult);
+    EXPECT_EQ(outcome.eventsRead, 1u);   // Space is the menu's
+    EXPECT_EQ(rig.game.totalTime, played);   // no frame work after leaving
+}
+
+TEST(LevelFrame, SpaceClosesThePanelAndTheNextFrameResumes)
+{
+    GameRig rig(1, false);
+    rig.step(withEvents({keyPress(sf::Keyboard::Space)}));
+    settlePanel(rig);
+    rig.step(withEvents({keyPress(sf::Keyboard::Space)}));
+    settlePanel(rig);
+    EXPECT_FALSE(rig.iface.resultsShown);
+    const LevelFrameOutcome outcome = rig.step(withEvents({}));
+    EXPECT_FALSE(rig.game.paused);
+    EXPECT_EQ(outcome.cursor, MouseCursor::Hidden);
+}
+
+TEST(LevelFrame, ResultsKeysRestartOrGoBackToTheWorldList)
+{
+    struct Case {
+        sf::Keyboard::Key key;
+        LevelLeave leave;
+        MouseCursor cursor;
+        ScreenNumber screen;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {sf::Keyboard::Space, LevelLeave::Stay, MouseCursor::Hidden, NormalPlay, "on recommence\n"},
+        {sf::Keyboard::Escape, LevelLeave::ToWorldList, MouseCursor::Unchanged, Results,
+         "pressed esc game_end exiting\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logLine);
+        GameRig rig(1, false);
+        rig.iface.screen = Results;
+        const LevelFrameOutcome outcome = rig.step(withEvents({keyPress(c.key)}));
+        EXPECT_EQ(outcome.leave, c.leave);
+        EXPECT_EQ(rig.iface.screen, c.screen);
+        EXPECT_NE(rig.logText().find(c.logLine), std::string::npos);
+        EXPECT_EQ(outcome.cursor, c.cursor);
+    }
+}
