@@ -179,7 +179,7 @@ void rowBoxes(Canvas& c, const float* bands, int rows, float left, float right, 
 }
 
 // Where the progress dots of a row go: the game puts the bar's top left there.
-constexpr float dotsStep = 40, dotsRadius = 13, dotsCentreY = 16;
+constexpr float dotsStep = 40, dotsRadius = 14, dotsCentreY = 19;
 constexpr int dotsCount = 10;
 
 // Label 4: the world list of normal mode, laid over the right side panel.
@@ -249,7 +249,7 @@ Canvas exploreList(const TextWriter& text)
 // the sockets of the list.
 Canvas dotsBar()
 {
-    Canvas c(int(dotsStep * dotsCount), 32);
+    Canvas c(int(dotsStep * dotsCount), 38);
     for (int i = 0; i < dotsCount; ++i) {
         Shape dot = ellipseShape(dotsStep * (i + 0.5f), dotsCentreY, dotsRadius, dotsRadius, 28);
         c.fill(dot, mix(rgb(240, 120, 80), rgb(80, 180, 110), i / 9.f));
@@ -279,15 +279,15 @@ Canvas stackedLabel(const TextWriter& text, const std::string& word, const Rgba&
 // A key cap with its name, and what the key does beside it.
 void keyHint(Canvas& c, const TextWriter& text, float top, const std::string& key, const std::string& action)
 {
-    Shape cap = roundRectShape(8, top, 150, 64, 14);
-    c.fill(roundRectShape(8, top + 6, 150, 64, 14), rgb(120, 110, 140));
+    Shape cap = roundRectShape(8, top, 136, 64, 14);
+    c.fill(roundRectShape(8, top + 6, 136, 64, 14), rgb(120, 110, 140));
     c.fill(cap, rgb(250, 248, 244));
     c.outline(cap, 4, rgb(60, 50, 80));
     int size = 34;
-    while (size > 16 && text.width(key, size) > 130)
+    while (size > 16 && text.width(key, size) > 116)
         --size;
-    text.writeCentred(c, key, 83, top + 32 + size * 0.36f, size, rgb(40, 34, 56));
-    text.write(c, action, 174, top + 32 + 40 * 0.36f, 40, rgb(40, 34, 56));
+    text.writeCentred(c, key, 76, top + 32 + size * 0.36f, size, rgb(40, 34, 56));
+    text.write(c, action, 158, top + 32 + 36 * 0.36f, 36, rgb(40, 34, 56));
 }
 
 // Label 9: the pause panel's title, and under it, in the panel's white box,
@@ -295,10 +295,7 @@ void keyHint(Canvas& c, const TextWriter& text, float top, const std::string& ke
 Canvas pauseTitle(const TextWriter& text)
 {
     Canvas c(336, 640);
-    int size = 100;   // as large as the panel's width allows, with a margin
-    while (size > 40 && text.width("PAUSE", size) > c.width() - 24)
-        --size;
-    text.writeCentred(c, "PAUSE", 168, 80 + 36, size, rgb(40, 34, 56));
+    text.writeCentred(c, "PAUSE", 168, 80 + 32, 88, rgb(40, 34, 56));
     keyHint(c, text, 440, "SPACE", "resume");
     keyHint(c, text, 530, "ESCAPE", "quit");
     return c;
