@@ -14,6 +14,7 @@
 #include "input/key_names.h"
 #include "tools/sounds/track_music.h"
 #include "ui/label_anchors.h"
+#include "ui/menu_choices.h"
 #include "ui/menu_layout.h"
 
 #include <iomanip>
@@ -221,6 +222,10 @@ void menus(Json& json)
 {
     json.key("referenceSize");
     json.list(std::array<int, 2>{2048, 1536});
+    json.key("labelCount");
+    json.number(LabelCount);
+    json.key("makingOfPageCount");
+    json.number(makingOfPageCount);
     json.key("normalListEdges");
     json.list(normalListEdges);
     json.key("exploreListEdges");
@@ -316,6 +321,9 @@ void board(Json& json)
     rect(json, tutorialStepBox);
     json.key("tutorialHintBox");
     rect(json, tutorialHintBox);
+    // the tutorial's pictures on the board, then the final stage's banner
+    json.key("tutorialFileCount");
+    json.number(tutorialPictureCount + 1);
     json.key("tutorialPictureMargin");
     json.number(tutorialPictureMargin);
     json.key("tutorialPictures");

@@ -1,11 +1,12 @@
 #include "ui/interface.h"
+#include "ui/menu_choices.h"
 
 Interface::Interface(float width, float height, std::ostream* logStream)
     : sideTextures(4),
-      labelTextures(17),
-      makingOfTextures(19),
-      makingOfLoaded(19, false),
-      labelSprites(17),
+      labelTextures(LabelCount),
+      makingOfTextures(makingOfPageCount),
+      makingOfLoaded(makingOfPageCount, false),
+      labelSprites(LabelCount),
       dotsSprites(4),
       windowWidth(width),
       windowHeight(height),

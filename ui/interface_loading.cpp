@@ -22,7 +22,7 @@ bool Interface::loadMenuGraphics()
     // Only the right and left panels have a picture of their own.
     for (int i : {1, 3})
         if (!loadPicture(sideTextures[i], menu + "side" + std::to_string(i) + ".jpg")) return false;
-    for (int i = 0; i < 17; ++i)
+    for (int i = 0; i < LabelCount; ++i)
         if (!loadPicture(labelTextures[i], "graphs/Menu/texts/" + std::to_string(i) + ".png")) return false;
     if (!loadPicture(dotsTexture, "graphs/Menu/texts/dots.png")) return false;
     if (!loadPicture(bannerTexture, "graphs/Tuto/tut7.png")) return false;

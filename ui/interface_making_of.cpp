@@ -98,13 +98,13 @@ void Interface::openSidePanel()
 
 bool Interface::loadTutorial()
 {
-    tutorialTextures.resize(7);
-    for (int k = 0; k < 7; ++k) {
+    tutorialTextures.resize(tutorialPictureCount);
+    for (int k = 0; k < tutorialPictureCount; ++k) {
         if (!loadPicture(tutorialTextures[k], "graphs/Tuto/tut" + std::to_string(k) + ".png")) return false;
         tutorialTextures[k].setSmooth(true);
     }
-    tutorialSprites.resize(7);
-    for (int j = 0; j < 7; ++j) {
+    tutorialSprites.resize(tutorialPictureCount);
+    for (int j = 0; j < tutorialPictureCount; ++j) {
         sf::Sprite& sprite = tutorialSprites[j];
         sprite.setTexture(tutorialTextures[j]);
         // Placed on the board like its lanes, so its box keeps off them at any window shape.

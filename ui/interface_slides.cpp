@@ -74,7 +74,7 @@ void Interface::toggleResults()
     }
     resultsOpening = true;
     pauseSprite.setPosition(0.0f, -pauseDrop);
-    for (int i = 8; i < 17; ++i) placeLabel(i, 0.0f, -pauseDrop);
+    for (int i = LabelPauseQuit; i < LabelCount; ++i) placeLabel(i, 0.0f, -pauseDrop);
     resultsShown = true;
 }
 
@@ -86,7 +86,7 @@ void Interface::updateResultsSlide(float dt)
     slideX = 0.0f;
     slideY = resultsOpening ? -pauseDrop * ease(t) : -pauseDrop * (1.0f - ease(t));
     pauseSprite.setPosition(slideX, slideY);
-    for (int i = 8; i < 17; ++i) placeLabel(i, slideX, slideY);
+    for (int i = LabelPauseQuit; i < LabelCount; ++i) placeLabel(i, slideX, slideY);
     resultText.setPosition(windowWidth / 2.0f + slideX - resultText.getGlobalBounds().width / 2.0f,
                            645.0f * windowHeight / 1536.0f + slideY);
     if (t == 1.0f) {

@@ -25,6 +25,9 @@ enum LabelIndex : int {
     LabelCount = 17,
 };
 
+// Pages of the making-of book ("graphs/Menu/makingof/mof<page>.jpg").
+constexpr int makingOfPageCount = 19;
+
 // Index of a sound in the menu sound list.
 enum MenuSound : int {
     MenuClick = 0,

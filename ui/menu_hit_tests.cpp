@@ -1,5 +1,6 @@
 #include "ui/menu_hit_tests.h"
 #include "game/world_tables.h"
+#include "ui/menu_choices.h"
 #include "ui/menu_layout.h"
 
 #include <cstddef>
@@ -29,10 +30,10 @@ int sideOfWindow(float x, float y, float height, float aspectRatio)
     const float a = x / y;
     const float b = x / (height - y);
     const float r = aspectRatio;
-    if (r < a && r < b) return 1;
-    if (a < r && b < r) return 3;
-    if (a < r && b > r) return 2;
-    return -1;
+    if (r < a && r < b) return SideRight;
+    if (a < r && b < r) return SideLeft;
+    if (a < r && b > r) return SideBottom;
+    return NoSideAtPointer;
 }
 
 int panelButtonAt(float x, float y, float width, float height)
@@ -42,32 +43,32 @@ int panelButtonAt(float x, float y, float width, float height)
         const ReferenceBox& b = panelButtons[i];
         if (y > b.top * height / 1536.0f && y < (b.top + b.height) * height / 1536.0f &&
             x > b.left * width / 2048.0f && x < (b.left + b.width) * width / 2048.0f)
-            return static_cast<int>(i) + 1;
+            return static_cast<int>(i) + PanelLeftButton;   // in the order of PanelButton
     }
-    return 0;
+    return NoPanelButton;
 }
 
 int exploreListItemAt(float x, float y, float width, float height, const std::vector<float>& progress)
 {
     y = keepOffEdges(y, height);
-    int item = -1;
+    int item = ListNothing;
     for (std::size_t row = 0; row + 1 < exploreListEdges.size(); ++row)
         if (inBand(y, height, exploreListEdges[row], exploreListEdges[row + 1])) item = rowWorld[row];
-    if (x <= exploreListMargins.left * width / 2048.0f) item = 5;
-    if (x >= exploreListMargins.right * width / 2048.0f) return 6;
-    if (item >= 0 && item <= 3 && !completed(progress, worldTrack[item])) return -2;
+    if (x <= exploreListMargins.left * width / 2048.0f) item = ListLeftMargin;
+    if (x >= exploreListMargins.right * width / 2048.0f) return ListRightMargin;
+    if (item >= 0 && item <= 3 && !completed(progress, worldTrack[item])) return ListLockedWorld;
     return item;
 }
 
 int normalListItemAt(float x, float y, float width, float height)
 {
     y = keepOffEdges(y, height);
-    int item = -1;
-    if (inBand(y, height, normalListEdges[0], normalListEdges[1])) item = 8;
+    int item = ListNothing;
+    if (inBand(y, height, normalListEdges[0], normalListEdges[1])) item = ListTutorialRow;
     for (std::size_t row = 0; row + 2 < normalListEdges.size(); ++row)
         if (inBand(y, height, normalListEdges[row + 1], normalListEdges[row + 2])) item = rowWorld[row];
-    if (x <= normalListMargins.left * width / 2048.0f) item = 5;
-    if (x >= normalListMargins.right * width / 2048.0f) item = 6;
+    if (x <= normalListMargins.left * width / 2048.0f) item = ListLeftMargin;
+    if (x >= normalListMargins.right * width / 2048.0f) item = ListRightMargin;
     return item;
 }
 

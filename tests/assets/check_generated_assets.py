@@ -41,12 +41,12 @@ def expected_pictures(tables):
     for name in ("loading.jpg", "centre.jpg", "pause.png", "side1.jpg", "side3.jpg"):
         pictures["graphs/Menu/fondsNus/" + name] = full
     pictures["graphs/Menu/fondsNus/score.png"] = None
-    for k in range(19):
+    for k in range(tables["menus"]["makingOfPageCount"]):
         pictures["graphs/Menu/makingof/mof%d.jpg" % k] = full
-    for k in range(17):
+    for k in range(tables["menus"]["labelCount"]):
         pictures["graphs/Menu/texts/%d.png" % k] = None
     pictures["graphs/Menu/texts/dots.png"] = None
-    for k in range(8):
+    for k in range(tables["board"]["tutorialFileCount"]):
         pictures["graphs/Tuto/tut%d.png" % k] = None
     for world in range(4):
         for variant in t["resolutionVariants"]:

@@ -7,6 +7,7 @@
 #include "tools/pictures/palette.h"
 #include "tools/pictures/picture_folders.h"
 #include "tools/pictures/text_writer.h"
+#include "ui/menu_choices.h"
 #include "ui/menu_layout.h"
 
 #include <algorithm>
@@ -385,12 +386,12 @@ Canvas pagePicture(const TextWriter& text, int page)
         y += 66;
     }
     slide.picture(c, text);
-    text.writeCentred(c, std::to_string(page + 1) + " / 19", 1024, 1290, 48, soft);
+    text.writeCentred(c, std::to_string(page + 1) + " / " + std::to_string(makingOfPageCount), 1024, 1290, 48, soft);
     if (page > 0) {
         arrow(c, 120, 1272, false);
         text.write(c, "Left", 180, 1290, 44, rgb(90, 70, 130));
     }
-    if (page < 18) {
+    if (page < makingOfPageCount - 1) {
         arrow(c, 1928, 1272, true);
         text.write(c, "Right", 1868 - text.width("Right", 44), 1290, 44, rgb(90, 70, 130));
     }
@@ -422,6 +423,6 @@ Canvas pagePicture(const TextWriter& text, int page)
 
 void writeMakingOf(FolderOutput& out, const TextWriter& text)
 {
-    for (int page = 0; page < 19; ++page)
+    for (int page = 0; page < makingOfPageCount; ++page)
         out.save(pagePicture(text, page), "mof" + std::to_string(page) + ".jpg");
 }

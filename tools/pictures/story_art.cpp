@@ -90,9 +90,9 @@ Canvas finalBanner(const TextWriter& text)
 
 void writeTutorial(FolderOutput& out, const TextWriter& text)
 {
-    for (int step = 0; step < 5; ++step)
+    for (int step = 0; step <= tutorialWellDone; ++step)
         out.save(tutorialStep(text, step), "tut" + std::to_string(step) + ".png");
-    out.save(hint(text, tutorialTooEarly, "Too early!", rgb(240, 200, 80)), "tut5.png");
-    out.save(hint(text, tutorialTooLate, "Too late!", rgb(240, 110, 90)), "tut6.png");
-    out.save(finalBanner(text), "tut7.png");
+    out.save(hint(text, tutorialTooEarly, "Too early!", rgb(240, 200, 80)), "tut" + std::to_string(tutorialTooEarly) + ".png");
+    out.save(hint(text, tutorialTooLate, "Too late!", rgb(240, 110, 90)), "tut" + std::to_string(tutorialTooLate) + ".png");
+    out.save(finalBanner(text), "tut" + std::to_string(tutorialPictureCount) + ".png");   // after the board's pictures
 }
