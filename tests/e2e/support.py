@@ -412,7 +412,9 @@ def creature_row(run, layout, explore, samples=9, spacing=0.1):
     """The list row nearest to the creature's usual height over a whole hop
     (it moves a lot, so one frame is not enough); None when it is hidden."""
     colour = RED_CREATURE if explore else BLUE_CREATURE
-    x_range = (layout.w * 0.5, layout.w) if explore else (0, layout.w * 0.3)
+    # The explore list starts at its row boxes: on squarer screens its creature
+    # stands left of the middle (only it is red there; the words are dark).
+    x_range = (layout.w * 0.25, layout.w) if explore else (0, layout.w * 0.3)
     centres = []
     for _ in range(samples):
         box = creature_box(run.screenshot(), colour, x_range, layout.h)
