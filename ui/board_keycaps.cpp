@@ -1,6 +1,7 @@
 #include "ui/board_keycaps.h"
 
 #include "board/keycap_layout.h"
+#include "board/route_colours.h"
 #include "board/tutorial_layout.h"
 #include "game/world_tables.h"
 #include "input/key_names.h"
@@ -10,9 +11,11 @@
 
 namespace {
 
-// The routes' colours, as the generator paints their lanes.
-const sf::Color routeEdge[4] = {sf::Color(232, 78, 64), sf::Color(247, 176, 36), sf::Color(62, 132, 240),
-                                sf::Color(58, 184, 104)};
+sf::Color routeEdge(int route)
+{
+    const RouteColour& c = routeColours[static_cast<size_t>(route)];
+    return sf::Color(c.r, c.g, c.b);
+}
 
 void roundRect(sf::ConvexShape& shape, const sf::FloatRect& r, float radius)
 {
@@ -84,24 +87,24 @@ void BoardKeycaps::build(const sf::Font& font, const BoardFit& fit, float offset
     for (int r = 0; r < 4; ++r) {
         const auto found = bindings.find(routeNames[static_cast<size_t>(r)]);
         names[r] = found == bindings.end() ? "?" : keycapLabel(found->second);
-        small[r] = makeCap(font, names[r], boardToWindow(boardKeycaps[r], fit, offsetY), routeEdge[r]);
-        large[r] = makeCap(font, names[r], boardToWindow(tutorialKeycaps[r], fit, offsetY), routeEdge[r]);
+        small[r] = makeCap(font, names[r], boardToWindow(boardKeycaps[r], fit, offsetY), routeEdge(r));
+        large[r] = makeCap(font, names[r], boardToWindow(tutorialKeycaps[r], fit, offsetY), routeEdge(r));
     }
     built = true;
+}
+
+void BoardKeycaps::drawCap(sf::RenderTarget& target, const Cap& cap)
+{
+    target.draw(cap.shadow);
+    target.draw(cap.face);
+    target.draw(cap.text);
 }
 
 void BoardKeycaps::draw(sf::RenderTarget& target, int tutorialStep) const
 {
     if (!built) return;
     for (int r = 0; r < 4; ++r) {
-        const Cap& cap = tutorialStepShowsRoute(tutorialStep, r) ? large[r] : small[r];
-        if (tutorialStepShowsRoute(tutorialStep, r)) {
-            target.draw(small[r].shadow);
-            target.draw(small[r].face);
-            target.draw(small[r].text);
-        }
-        target.draw(cap.shadow);
-        target.draw(cap.face);
-        target.draw(cap.text);
+        drawCap(target, small[r]);
+        if (tutorialStepShowsRoute(tutorialStep, r)) drawCap(target, large[r]);
     }
 }

@@ -33,6 +33,7 @@ private:
         sf::ConvexShape shadow, face;
         sf::Text text;
     };
+    static void drawCap(sf::RenderTarget& target, const Cap& cap);
     static Cap makeCap(const sf::Font& font, const std::string& label, const sf::FloatRect& at, sf::Color edge);
 
     bool built = false;

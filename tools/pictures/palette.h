@@ -1,12 +1,13 @@
 #pragma once
 // The generator's colours: one per route, one set per world.
+#include "board/route_colours.h"
 #include "tools/pictures/canvas.h"
 
 // CUBES coral, CITRUS amber, DODEC blue, PYRAM green.
 inline Rgba routeColour(int route)
 {
-    static const Rgba colours[4] = {rgb(232, 78, 64), rgb(247, 176, 36), rgb(62, 132, 240), rgb(58, 184, 104)};
-    return colours[route & 3];
+    const RouteColour& c = routeColours[static_cast<size_t>(route & 3)];
+    return rgb(c.r, c.g, c.b);
 }
 
 struct WorldPalette {
