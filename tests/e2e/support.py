@@ -196,6 +196,22 @@ def open_explore_list(run):
     time.sleep(PANEL_SLIDE)
 
 
+def start_from_normal_list(run, key, starts=1, attempts=4):
+    """Opens the normal world list and starts the row of `key` ("0" is the
+    tutorial), until the log has `starts` level starts. A large screen on a busy
+    machine may still be loading the menu's sounds, or sliding the panel, when
+    the keys come: both are pressed again (Right changes nothing on the list)."""
+    for attempt in range(attempts):
+        open_normal_list(run)
+        run.key(key)
+        try:
+            wait_for_count(run, INIT_ROUTES, starts, timeout=30)
+            return
+        except HarnessError:
+            if attempt == attempts - 1:
+                raise
+
+
 def row_point(row, width, height):
     """A point in the middle of a row of the normal world list, in screen pixels."""
     top, bottom = ROW_BANDS[row]

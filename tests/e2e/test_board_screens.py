@@ -10,7 +10,7 @@ import time
 import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
-from support import (INIT_ROUTES, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, colour_means, open_normal_list,
+from support import (INIT_ROUTES, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, colour_means, start_from_normal_list,
                      wait_for_count, wait_for_menu)
 
 SIZES = ((1920, 1080), (1280, 1024), (1280, 800), (2560, 1080), (3840, 2160))
@@ -79,25 +79,11 @@ class BoardScreensTest(GameTestCase):
             with self.subTest(size="%dx%d" % size):
                 self.look_at(size)
 
-    def start_tutorial(self, run):
-        """Opens the world list and starts the tutorial. A large screen on a busy
-        machine may still be loading the menu's sounds, or sliding the panel, when
-        the keys come: both are pressed again (Right changes nothing on the list)."""
-        for attempt in range(4):
-            open_normal_list(run)
-            run.key(TUTORIAL_KEY)
-            try:
-                wait_for_count(run, INIT_ROUTES, 1, timeout=30)
-                return
-            except HarnessError:
-                if attempt == 3:
-                    raise
-
     def look_at(self, size):
         width, height = size
         run = self.start_game(width, height)
         wait_for_menu(run)
-        self.start_tutorial(run)
+        start_from_normal_list(run, TUTORIAL_KEY)
         time.sleep(1.5)
         intro = self.shot(run, size, "tutorial_intro")
         self.assert_keycaps(intro, BOARD_KEYCAPS, size, "board keycap")

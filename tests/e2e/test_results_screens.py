@@ -15,8 +15,8 @@ import time
 import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
-from support import (INIT_ROUTES, MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, changed_pixels, open_normal_list,
-                     profile_bytes, read_profile, tap, tap_until_log, wait_for_count, wait_for_menu, WORLD_TRACK)
+from support import (MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, profile_bytes, read_profile,
+                     start_from_normal_list, tap, tap_until_log, wait_for_menu)
 
 SIZES = tuple(tuple(int(v) for v in size.split("x"))
               for size in os.environ.get("ZENTREL_RESULTS_SIZES", "1920x1080 1280x1024 1280x800 2560x1080 3840x2160").split())
@@ -67,13 +67,16 @@ class ResultsScreensTest(GameTestCase):
                 completed_before = size == (1280, 800)
                 self.play_to_the_end(size, completed_before)
 
-    def finish_chord_until_final_stage(self, run):
-        """Holds the chord until the final stage starts (the routes wait for
-        the end of their measure), then lets it go."""
+    def finish_chord_until_final_stage(self, run, timeout=120):
+        """Holds the chord until the final stage starts. The routes wait for the
+        end of their measure, and only while their music plays: on a slow
+        machine the uncaught creatures may empty every gauge first, and the
+        board falls silent. So the grab keys are tapped meanwhile, which brings
+        the music back."""
         for key in FINISH_CHORD:
             run.key_down(key)
         try:
-            wait_for_count(run, FINAL_STAGE, 1, timeout=30)
+            tap_until_log(run, ROUTE_KEYS, FINAL_STAGE, timeout=timeout)
         finally:
             for key in reversed(FINISH_CHORD):
                 run.key_up(key)
@@ -102,9 +105,7 @@ class ResultsScreensTest(GameTestCase):
             add = {"profile.zob": profile_bytes(progress=tuple(progress))}
         run = self.start_game(width, height, add=add)
         wait_for_menu(run)
-        open_normal_list(run)
-        run.key(ROW_KEYS[ROW_WORLD.index(WORLD)])
-        wait_for_count(run, INIT_ROUTES, 1, timeout=60)
+        start_from_normal_list(run, ROW_KEYS[ROW_WORLD.index(WORLD)])
         tap_until_log(run, ROUTE_KEYS, "first grab !", timeout=180)
         self.finish_chord_until_final_stage(run)
 
