@@ -408,6 +408,7 @@ TEST_F(InterfaceWindowTest, MenuGraphicsLoadWholeOrFailAtTheFirstMissingFile)
 {
     if (!std::filesystem::exists(systemFont)) GTEST_SKIP() << "no OpenType font to stand in";
     picture("graphs/Menu/fondsNus/centre.jpg", 64, 48);
+    picture("graphs/Menu/fondsNus/medallion.png", 44, 28);
     picture("graphs/Menu/fondsNus/pause.png", 64, 48);
     picture("graphs/Menu/fondsNus/score.png", 40, 10);
     picture("graphs/Menu/fondsNus/side3.jpg", 64, 48);
@@ -424,6 +425,12 @@ TEST_F(InterfaceWindowTest, MenuGraphicsLoadWholeOrFailAtTheFirstMissingFile)
     EXPECT_EQ(log.str(), "creating new profile\ndone loading images\n");
     EXPECT_TRUE(iface->centreTexture.isSmooth());     // not a 2048-wide window
     EXPECT_FALSE(iface->dotsTexture.isSmooth());
+    // The medallion keeps its picture's proportions, centred on the background.
+    const sf::FloatRect medal = iface->medallionSprite.getGlobalBounds();
+    EXPECT_FLOAT_EQ(medal.width / medal.height, 44.0f / 28.0f);
+    EXPECT_FLOAT_EQ(medal.left + medal.width / 2.0f, W / 2.0f);
+    EXPECT_FLOAT_EQ(medal.top + medal.height / 2.0f, H / 2.0f);
+    EXPECT_TRUE(iface->medallionTexture.isSmooth());
     EXPECT_EQ(iface->worldTimeTexts[2]->getString().toAnsiString(), "Locked");
     EXPECT_EQ(iface->worldScoreTexts[2]->getString().toAnsiString(), "0 %");
     EXPECT_EQ(iface->worldTimeTexts[2]->getPosition(), sf::Vector2f(-W, 0.0f));
