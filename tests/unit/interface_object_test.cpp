@@ -2,6 +2,7 @@
 // making-of pages, the menu creature and the asset loaders.
 #include "board/anim_tables.h"
 #include "board/tutorial_layout.h"
+#include "ui/label_anchors.h"
 #include "interface_window_fixture.h"
 #include <cmath>
 #include <fstream>
@@ -464,4 +465,32 @@ TEST_F(InterfaceWindowTest, WorldGraphicsComeFromTheWorldsFiles)
     EXPECT_TRUE(iface->boardTexture.isSmooth());
     EXPECT_EQ(button.getSize(), sf::Vector2u(16, 16));
     EXPECT_FALSE(iface->loadWorldGraphics(2, button, creatures));
+}
+
+TEST_F(InterfaceWindowTest, ExploreTimesStayInsideTheirRowBoxes)
+{
+    if (!std::filesystem::exists(systemFont)) GTEST_SKIP() << "no OpenType font to stand in";
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile(systemFont));
+    ASSERT_TRUE(iface->labelTextures[LabelExploreList].create(1500, 20));
+    const char* const words[] = {"locked", "95.5s", "12345678.9s"};
+    for (int i = 0; i < 3; ++i) {
+        sf::Text& time = *iface->worldTimeTexts[i];
+        time.setFont(font);
+        time.setCharacterSize(70);
+        time.setScale(s, s);
+        time.setString(words[i]);
+    }
+    iface->hoveredSide = SideLeft;
+    iface->openSidePanel();
+    iface->updatePanelSlide(1.0f);
+    const float list = W - (1500.0f + 179.0f) * s;
+    const float boxLeft = list + exploreRowBoxes.left * s;
+    for (int i = 0; i < 3; ++i) {
+        const sf::FloatRect at = iface->worldTimeTexts[i]->getGlobalBounds();
+        EXPECT_GE(at.left, boxLeft + 8.0f * s) << words[i];
+    }
+    // Short words are centred under the column's heading (but for the first glyph's bearing).
+    const sf::FloatRect locked = iface->worldTimeTexts[0]->getGlobalBounds();
+    EXPECT_NEAR(locked.left + locked.width / 2.0f - list, timeRows[0].x * s, 4.0f);
 }
