@@ -66,9 +66,12 @@ Canvas medallionPicture(const TextWriter& text)
 {
     const int w = int(medallion.width), h = int(medallion.height);
     const float cx = w / 2.f, cy = h / 2.f;
-    Canvas medal(w, h);
+    // Clear pixels carry the rim's colour: the game smooths the picture as it
+    // scales it, and clear black would darken the rim's outer edge.
+    const Rgba rim = rgb(200, 194, 210);
+    Canvas medal(w, h, Rgba{rim.r, rim.g, rim.b, 0});
     medal.fill(ellipseShape(cx, cy, cx - 10, cy - 10, 96), rgb(252, 250, 244));
-    medal.outline(ellipseShape(cx, cy, cx - 10, cy - 10, 96), 7, rgb(200, 194, 210));
+    medal.outline(ellipseShape(cx, cy, cx - 10, cy - 10, 96), 7, rim);
     for (int r = 0; r < 4; ++r)
         drawCreatureAt(medal, r, cx - 190 + (r % 2) * 380.f, cy - 50 + (r / 2) * 170.f, 140, 0.15f * (r - 1.5f));
     text.writeCentred(medal, "choose a side", cx, cy + 190, 56, rgb(120, 112, 140));
