@@ -251,6 +251,15 @@ void menus(Json& json)
     json.endList();
     json.key("resetRecordsBox");
     box(json, resetRecordsBox);
+    json.key("medallion");
+    json.beginObject();
+    json.key("size");
+    json.list(std::array<float, 2>{medallion.width, medallion.height});
+    json.key("centre");
+    point(json, medallion.centreX, medallion.centreY);
+    json.key("mostWidthShare");
+    json.number(medallion.mostWidthShare);
+    json.endObject();
     json.key("volumeIconAt");
     point(json, volumeIconAt.x, volumeIconAt.y);
     json.key("panelButtons");

@@ -109,6 +109,7 @@ public:
     std::int32_t volumeAnimFrame = 0;
     std::int32_t selectedItem = -1;
     sf::Texture centreTexture;
+    sf::Texture medallionTexture;
     sf::Texture pauseTexture;
     sf::Texture boardTexture;
     sf::Texture dotsTexture;
@@ -121,6 +122,7 @@ public:
     std::vector<sf::Texture> makingOfTextures;
     std::vector<bool> makingOfLoaded;
     sf::Sprite backgroundSprite;
+    sf::Sprite medallionSprite;   // placed relative to backgroundSprite, drawn with it
     sf::Sprite pauseSprite;
     sf::Sprite sidePanelSprite;
     sf::Sprite creatureSprite;

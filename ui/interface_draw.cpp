@@ -27,6 +27,12 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
         target.draw(boardCanvasSprite, sf::RenderStates(sf::BlendNone));
     else
         target.draw(backgroundSprite, states);
+    // The medallion goes wherever the menu background goes.
+    if (backgroundSprite.getTexture() == &centreTexture) {
+        sf::RenderStates onBackground = states;
+        onBackground.transform.translate(backgroundSprite.getPosition());
+        target.draw(medallionSprite, onBackground);
+    }
     if (bannerVisible) target.draw(bannerSprite, plain);
 
     // Labels 1 to 3 darken what lies under them. Multiply ignores alpha, so a

@@ -1,6 +1,7 @@
 #include "ui/interface.h"
 #include "app/data_folder.h"
 #include "board/board_fit.h"
+#include "ui/medallion_place.h"
 #include "ui/menu_choices.h"
 
 static void styleText(sf::Text& text, const sf::Font& font, unsigned size, const char* string, sf::Color colour)
@@ -17,6 +18,7 @@ bool Interface::loadMenuGraphics()
     const float H = windowHeight;
     const std::string menu = "graphs/Menu/fondsNus/";
     if (!loadPicture(centreTexture, menu + "centre.jpg")) return false;
+    if (!loadPicture(medallionTexture, menu + "medallion.png")) return false;
     if (!loadPicture(pauseTexture, menu + "pause.png")) return false;
     if (!loadPicture(scoreTexture, menu + "score.png")) return false;
     // Only the right and left panels have a picture of their own.
@@ -71,6 +73,15 @@ bool Interface::loadMenuGraphics()
     for (int i = 0; i < LabelCount; ++i) labelSprites[i].setTexture(labelTextures[i], true);
     backgroundSprite.setTexture(centreTexture, true);
     pauseSprite.setTexture(pauseTexture, true);
+
+    // The medallion keeps its own proportions over the stretched background.
+    const MedallionPlace medal = medallionPlace(W, H);
+    const sf::Vector2u medalSize = medallionTexture.getSize();
+    medallionTexture.setSmooth(medal.scale != 1.0f);
+    medallionSprite.setTexture(medallionTexture, true);
+    medallionSprite.setOrigin(static_cast<float>(medalSize.x) / 2.0f, static_cast<float>(medalSize.y) / 2.0f);
+    medallionSprite.setScale(medal.scale, medal.scale);
+    medallionSprite.setPosition(medal.centreX, medal.centreY);
 
     sidePanelSprite.setScale(W / 2048.0f, H / 1536.0f);
     pauseSprite.setScale(W / 2048.0f, H / 1536.0f);

@@ -41,7 +41,8 @@ void Interface::placePanelContents()
     // The rows follow the panel sideways only.
     for (int i = 0; i < 4; ++i) {
         sf::Text& time = *worldTimeTexts[i];
-        time.setPosition(rightColumn + timeRows[i].x * s - time.getGlobalBounds().width / 2.0f,
+        const float centred = timeRows[i].x * s - time.getGlobalBounds().width / 2.0f;
+        time.setPosition(rightColumn + std::max(centred, (exploreRowBoxes.left + exploreTimeInset) * s),
                          156.0f * s + timeRows[i].y * s);
         worldScoreTexts[i]->setPosition(leftColumn + scoreRows[i].x * s, 171.0f * s + scoreRows[i].y * s);
         dotsSprites[i].setPosition(leftColumn + dotsRows[i].x * s, 171.0f * s + dotsRows[i].y * s);

@@ -20,7 +20,8 @@ constexpr std::array<ReferencePoint, 17> labelAnchors = {{
 // Per track (row of the list from the top).
 constexpr std::array<ReferencePoint, 4> dotsRows = {{{533, 816}, {533, 938}, {533, 1060}, {533, 1181}}};
 constexpr std::array<ReferencePoint, 4> scoreRows = {{{1456, 786}, {1456, 908}, {1456, 1031}, {1456, 1152}}};
-constexpr std::array<ReferencePoint, 4> timeRows = {{{100, 767}, {100, 888}, {100, 1011}, {100, 1130}}};
+// The best time of an explore row is centred on its x, like the column's heading.
+constexpr std::array<ReferencePoint, 4> timeRows = {{{140, 767}, {140, 888}, {140, 1011}, {140, 1130}}};
 // Menu creature beside a row; entry 4 is a resting place, 8 the tutorial row (left column only).
 constexpr std::array<ReferencePoint, 5> creatureLeftRows = {{{-85, 796}, {-85, 919}, {-85, 1037}, {-85, 1159}, {0, 0}}};
 constexpr ReferencePoint creatureTutorialRow = {-85, 668};

@@ -15,6 +15,14 @@ struct ListMargins {
 };
 constexpr ListMargins normalListMargins = {220, 1700};
 constexpr ListMargins exploreListMargins = {300, 1850};
+// The explore list's row boxes, left and right edge in its picture's pixels. A
+// row's best time (or "locked") keeps at least `exploreTimeInset` inside the
+// left edge, however long its words.
+struct RowBoxSpan {
+    float left, right;
+};
+constexpr RowBoxSpan exploreRowBoxes = {2, 1480};
+constexpr float exploreTimeInset = 16;
 // Reference y of the top of each list's picture (the label drawn over the panel).
 constexpr float normalListTop = 171;
 constexpr float exploreListTop = 156;
@@ -25,6 +33,19 @@ struct ReferenceBox {
     float left, top, width, height;
 };
 constexpr ReferenceBox resetRecordsBox = {1309, 504, 56, 34};
+
+// The medallion in the middle of the main menu, a picture of its own drawn over
+// the stretched background with one scale for both directions: its size at the
+// reference height (its scale there is the window's height over 1536) and its
+// centre on the reference canvas, which moves with the background. On windows
+// squarer than about 3:2 it keeps to `mostWidthShare` of the window's width
+// instead: the side labels stand at shares of the width, and stay clear of it.
+struct MedallionLayout {
+    float width, height;
+    float centreX, centreY;
+    float mostWidthShare;
+};
+constexpr MedallionLayout medallion = {880, 560, 1024, 768, 0.38f};
 
 // The pause and results panel's two buttons (left, then right), in reference
 // pixels of the panel as it stands when fully down.

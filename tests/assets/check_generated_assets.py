@@ -41,6 +41,7 @@ def expected_pictures(tables):
     for name in ("loading.jpg", "centre.jpg", "pause.png", "side1.jpg", "side3.jpg"):
         pictures["graphs/Menu/fondsNus/" + name] = full
     pictures["graphs/Menu/fondsNus/score.png"] = None
+    pictures["graphs/Menu/fondsNus/medallion.png"] = tuple(int(v) for v in tables["menus"]["medallion"]["size"])
     for k in range(tables["menus"]["makingOfPageCount"]):
         pictures["graphs/Menu/makingof/mof%d.jpg" % k] = full
     for k in range(tables["menus"]["labelCount"]):

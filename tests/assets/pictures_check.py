@@ -23,7 +23,7 @@ JOINS_EDGE = {
     "graphs/Menu/fondsNus/score.png": {"bottom"},   # the plate stands on the bottom of the screen
 }
 STANDALONE = ["graphs/Tuto", "graphs/Menu/texts", "graphs/Icon", "graphs/Menu/fondsNus/pause.png",
-              "graphs/Menu/fondsNus/score.png", "graphs/Menu/animVolume.png"]
+              "graphs/Menu/fondsNus/score.png", "graphs/Menu/fondsNus/medallion.png", "graphs/Menu/animVolume.png"]
 MIN_MARGIN = 1
 # Outline half-width and drop shadow of a tutorial box, in pixels past the box.
 BOX_OUTLINE = 4

@@ -59,7 +59,7 @@ std::vector<std::string> startupPictures()
         for (int j = 0; j < normalCount[r] + specialCount; ++j)
             files.push_back("graphs/Atlas/" + std::to_string(r) + "_" + std::to_string(j) + ".png");
     const std::string menu = "graphs/Menu/fondsNus/";
-    for (const char* name : {"centre.jpg", "pause.png", "score.png", "side1.jpg", "side3.jpg"})
+    for (const char* name : {"centre.jpg", "medallion.png", "pause.png", "score.png", "side1.jpg", "side3.jpg"})
         files.push_back(menu + name);
     for (int i = 0; i < 17; ++i) files.push_back("graphs/Menu/texts/" + std::to_string(i) + ".png");
     files.push_back("graphs/Menu/texts/dots.png");

@@ -131,12 +131,12 @@ class MenuScreensWalk:
         step = screen.step
         wait_for_menu(run)
         menu = self.rest(run, size, "main_menu")
-        if abs(width / height - 16 / 9.0) < 0.01:
-            # The medallion is drawn for the stretch to 16:9: the citrus slice is round.
-            slice_box = box_of(menu, screen.stretched(1024, 400, 1500, 768), citrus, step)
-            self.assertIsNotNone(slice_box, "no citrus slice in the main menu")
-            aspect = (slice_box[2] - slice_box[0] + 1.0) / (slice_box[3] - slice_box[1] + 1.0)
-            self.assertAlmostEqual(aspect, 1.0, delta=0.12, msg="the citrus slice is not round")
+        # The medallion keeps its shape over the stretched background: its
+        # citrus slice (top right of the middle) is round at every screen shape.
+        slice_box = box_of(menu, screen.stretched(1024, 400, 1500, 768), citrus, step)
+        self.assertIsNotNone(slice_box, "no citrus slice in the main menu")
+        aspect = (slice_box[2] - slice_box[0] + 1.0) / (slice_box[3] - slice_box[1] + 1.0)
+        self.assertAlmostEqual(aspect, 1.0, delta=0.12, msg="the citrus slice is not round")
 
         # Normal list: the row of a world never played still shows its ten
         # dots' sockets; the creature hops beside the row it marks.

@@ -37,6 +37,7 @@ LOADED_AT_START_UP = (
     "graphs/Menu/fondsNus/loading.jpg",
     "graphs/Jauges/J1.png",
     "graphs/Atlas/2_17.png",
+    "graphs/Menu/fondsNus/medallion.png",
     "graphs/Menu/fondsNus/side3.jpg",
     "graphs/Menu/texts/dots.png",
     "graphs/Tuto/tut7.png",

@@ -179,3 +179,31 @@ TEST_F(InterfaceDrawTest, MakingOfPagesBehindTheBackgroundWithTheIconOnTheFirstP
     iface->panelClosing = true;
     EXPECT_EQ(at(render(), 1), panel);
 }
+
+TEST_F(InterfaceDrawTest, MedallionRidesOnTheMenuBackgroundOnly)
+{
+    sf::Image plain;
+    plain.create(1, 1, backdrop);
+    ASSERT_TRUE(iface->centreTexture.loadFromImage(plain));
+    iface->backgroundSprite.setTexture(iface->centreTexture, true);
+    const sf::Color medal(220, 180, 40);
+    paint(iface->medallionSprite, 2, medal);
+    iface->screen = MainMenu;
+    sf::Image menu = render();
+    EXPECT_EQ(at(menu, 2), medal);
+    EXPECT_EQ(at(menu, 3), backdrop);
+
+    // The background slides one cell to the right: the medallion with it.
+    iface->backgroundSprite.setPosition(4.0f, 0.0f);
+    iface->panelClosing = true;
+    sf::Image sliding = render();
+    EXPECT_EQ(at(sliding, 2), backdrop);
+    EXPECT_EQ(at(sliding, 3), medal);
+
+    // Over a board the menu background and its medallion are gone.
+    paint(iface->backgroundSprite, 0, backdrop);
+    iface->backgroundSprite.setScale(4.0f * cells, 4.0f);
+    iface->screen = NormalPlay;
+    iface->panelClosing = false;
+    EXPECT_EQ(at(render(), 2), backdrop);
+}

@@ -2,6 +2,7 @@
 // making-of pages, the menu creature and the asset loaders.
 #include "board/anim_tables.h"
 #include "board/tutorial_layout.h"
+#include "ui/label_anchors.h"
 #include "interface_window_fixture.h"
 #include <cmath>
 #include <fstream>
@@ -408,6 +409,7 @@ TEST_F(InterfaceWindowTest, MenuGraphicsLoadWholeOrFailAtTheFirstMissingFile)
 {
     if (!std::filesystem::exists(systemFont)) GTEST_SKIP() << "no OpenType font to stand in";
     picture("graphs/Menu/fondsNus/centre.jpg", 64, 48);
+    picture("graphs/Menu/fondsNus/medallion.png", 44, 28);
     picture("graphs/Menu/fondsNus/pause.png", 64, 48);
     picture("graphs/Menu/fondsNus/score.png", 40, 10);
     picture("graphs/Menu/fondsNus/side3.jpg", 64, 48);
@@ -424,6 +426,12 @@ TEST_F(InterfaceWindowTest, MenuGraphicsLoadWholeOrFailAtTheFirstMissingFile)
     EXPECT_EQ(log.str(), "creating new profile\ndone loading images\n");
     EXPECT_TRUE(iface->centreTexture.isSmooth());     // not a 2048-wide window
     EXPECT_FALSE(iface->dotsTexture.isSmooth());
+    // The medallion keeps its picture's proportions, centred on the background.
+    const sf::FloatRect medal = iface->medallionSprite.getGlobalBounds();
+    EXPECT_FLOAT_EQ(medal.width / medal.height, 44.0f / 28.0f);
+    EXPECT_FLOAT_EQ(medal.left + medal.width / 2.0f, W / 2.0f);
+    EXPECT_FLOAT_EQ(medal.top + medal.height / 2.0f, H / 2.0f);
+    EXPECT_TRUE(iface->medallionTexture.isSmooth());
     EXPECT_EQ(iface->worldTimeTexts[2]->getString().toAnsiString(), "Locked");
     EXPECT_EQ(iface->worldScoreTexts[2]->getString().toAnsiString(), "0 %");
     EXPECT_EQ(iface->worldTimeTexts[2]->getPosition(), sf::Vector2f(-W, 0.0f));
@@ -457,4 +465,32 @@ TEST_F(InterfaceWindowTest, WorldGraphicsComeFromTheWorldsFiles)
     EXPECT_TRUE(iface->boardTexture.isSmooth());
     EXPECT_EQ(button.getSize(), sf::Vector2u(16, 16));
     EXPECT_FALSE(iface->loadWorldGraphics(2, button, creatures));
+}
+
+TEST_F(InterfaceWindowTest, ExploreTimesStayInsideTheirRowBoxes)
+{
+    if (!std::filesystem::exists(systemFont)) GTEST_SKIP() << "no OpenType font to stand in";
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile(systemFont));
+    ASSERT_TRUE(iface->labelTextures[LabelExploreList].create(1500, 20));
+    const char* const words[] = {"locked", "95.5s", "12345678.9s"};
+    for (int i = 0; i < 3; ++i) {
+        sf::Text& time = *iface->worldTimeTexts[i];
+        time.setFont(font);
+        time.setCharacterSize(70);
+        time.setScale(s, s);
+        time.setString(words[i]);
+    }
+    iface->hoveredSide = SideLeft;
+    iface->openSidePanel();
+    iface->updatePanelSlide(1.0f);
+    const float list = W - (1500.0f + 179.0f) * s;
+    const float boxLeft = list + exploreRowBoxes.left * s;
+    for (int i = 0; i < 3; ++i) {
+        const sf::FloatRect at = iface->worldTimeTexts[i]->getGlobalBounds();
+        EXPECT_GE(at.left, boxLeft + 8.0f * s) << words[i];
+    }
+    // Short words are centred under the column's heading (but for the first glyph's bearing).
+    const sf::FloatRect locked = iface->worldTimeTexts[0]->getGlobalBounds();
+    EXPECT_NEAR(locked.left + locked.width / 2.0f - list, timeRows[0].x * s, 4.0f);
 }

@@ -1,7 +1,9 @@
 // The Interface's pure pieces: the slide curve, the hit tests, the number
 // formats, the record rules and the dots bar. None of them needs a window.
 #include "ui/interface.h"
+#include "ui/medallion_place.h"
 #include "ui/menu_hit_tests.h"
+#include "ui/menu_layout.h"
 #include "ui/text_formats.h"
 #include "ui/world_records.h"
 #include <gtest/gtest.h>
@@ -26,6 +28,29 @@ TEST(Ease, FallsFromOneToExactlyZero)
         const float value = ease(static_cast<float>(i) / 100.0f);
         EXPECT_LT(value, previous) << "t = " << i / 100.0;
         previous = value;
+    }
+}
+
+TEST(MedallionPlace, CentredAndScaledAlikeAtEveryScreenShape)
+{
+    // byHeight: drawn at the background's vertical scale, as the 16:9 menu
+    // always was; otherwise held to its share of a narrow window's width.
+    struct Case { float W, H; bool byHeight; };
+    const Case cases[] = {
+        {1920, 1080, true}, {2560, 1080, true}, {3840, 2160, true}, {1280, 800, true},
+        {1280, 1024, false}, {1024, 768, false}, {1080, 1920, false},
+    };
+    for (const Case& c : cases) {
+        const MedallionPlace at = medallionPlace(c.W, c.H);
+        const float width = medallion.width * at.scale, height = medallion.height * at.scale;
+        EXPECT_FLOAT_EQ(at.centreX, c.W / 2.0f) << c.W << "x" << c.H;
+        EXPECT_FLOAT_EQ(at.centreY, c.H / 2.0f) << c.W << "x" << c.H;
+        if (c.byHeight)
+            EXPECT_FLOAT_EQ(at.scale, c.H / 1536.0f) << c.W << "x" << c.H;
+        else
+            EXPECT_FLOAT_EQ(width, medallion.mostWidthShare * c.W) << c.W << "x" << c.H;
+        EXPECT_LE(width, medallion.mostWidthShare * c.W + 0.01f) << c.W << "x" << c.H;
+        EXPECT_LE(height, medallion.height * c.H / 1536.0f + 0.01f) << c.W << "x" << c.H;
     }
 }
 

@@ -41,10 +41,9 @@ Canvas loadingPicture(const TextWriter& text)
 
 // The main menu: light, so the multiplied labels read on it, cut into four
 // triangles by its diagonals like the pointer test that picks a side. The game
-// stretches this picture to the whole window, so on the common 16:9 screens it
-// is widened by 4/3: the medallion in the middle is drawn narrowed by 3/4 so
-// that its creatures come out round and its words unsquashed there.
-Canvas centrePicture(const TextWriter& text)
+// stretches this picture to the whole window; the medallion in its middle is a
+// picture of its own that the game scales alike both ways.
+Canvas centrePicture()
 {
     Canvas c(2048, 1536);
     c.verticalGradient(0, 1536, rgb(250, 246, 236), rgb(226, 232, 246));
@@ -58,17 +57,25 @@ Canvas centrePicture(const TextWriter& text)
         c.fill(triangles[i], tints[i]);
     c.line({0, 0}, {2048, 1536}, 6, rgb(200, 194, 210));
     c.line({2048, 0}, {0, 1536}, 6, rgb(200, 194, 210));
-
-    // The medallion as it should look, then narrowed for the stretch.
-    Canvas medal(880, 560);
-    medal.fill(ellipseShape(440, 280, 430, 270, 96), rgb(252, 250, 244));
-    medal.outline(ellipseShape(440, 280, 430, 270, 96), 7, rgb(200, 194, 210));
-    for (int r = 0; r < 4; ++r)
-        drawCreatureAt(medal, r, 250 + (r % 2) * 380.f, 230 + (r / 2) * 170.f, 140, 0.15f * (r - 1.5f));
-    text.writeCentred(medal, "choose a side", 440, 470, 56, rgb(120, 112, 140));
-    const int narrow = 880 * 3 / 4;
-    c.draw(medal.resampled(0, 0, 880, 560, narrow, 560), 1024 - narrow / 2, 768 - 280);
     return c;
+}
+
+// The medallion over the main menu's middle, clear outside its ellipse: the
+// four creatures and the words, as they should look.
+Canvas medallionPicture(const TextWriter& text)
+{
+    const int w = int(medallion.width), h = int(medallion.height);
+    const float cx = w / 2.f, cy = h / 2.f;
+    // Clear pixels carry the rim's colour: the game smooths the picture as it
+    // scales it, and clear black would darken the rim's outer edge.
+    const Rgba rim = rgb(200, 194, 210);
+    Canvas medal(w, h, Rgba{rim.r, rim.g, rim.b, 0});
+    medal.fill(ellipseShape(cx, cy, cx - 10, cy - 10, 96), rgb(252, 250, 244));
+    medal.outline(ellipseShape(cx, cy, cx - 10, cy - 10, 96), 7, rim);
+    for (int r = 0; r < 4; ++r)
+        drawCreatureAt(medal, r, cx - 190 + (r % 2) * 380.f, cy - 50 + (r / 2) * 170.f, 140, 0.15f * (r - 1.5f));
+    text.writeCentred(medal, "choose a side", cx, cy + 190, 56, rgb(120, 112, 140));
+    return medal;
 }
 
 // Side panels: plain paper the game stretches to the window, with the back
@@ -225,7 +232,7 @@ Canvas normalList(const TextWriter& text)
 }
 
 // Label 5: the world list of explore mode, laid over the left side panel. The
-// best times (or "locked") are centred at x 100 of this picture.
+// game centres the best times (or "locked") under the heading, at timeRows' x.
 Canvas exploreList(const TextWriter& text)
 {
     const float top = exploreListTop;
@@ -235,8 +242,8 @@ Canvas exploreList(const TextWriter& text)
     float bands[exploreListEdges.size()];
     for (size_t i = 0; i < exploreListEdges.size(); ++i)
         bands[i] = exploreListEdges[i] - top;
-    text.writeCentred(c, "BEST TIME", 100, bands[0] - 30, 32, ink);
-    rowBoxes(c, bands, 4, 2, 1480, rgb(212, 224, 238));
+    text.writeCentred(c, "BEST TIME", timeRows[0].x, bands[0] - 30, 32, ink);
+    rowBoxes(c, bands, 4, exploreRowBoxes.left, exploreRowBoxes.right, rgb(212, 224, 238));
     for (int row = 0; row < 4; ++row) {
         float middle = (bands[row] + bands[row + 1]) / 2;
         std::string name = "WORLD " + std::to_string(row + 1) + "  " + worldWords[rowWorld[size_t(row)]];
@@ -321,7 +328,8 @@ Canvas twoLines(const TextWriter& text, int width, int height, const std::string
 void writeBackdrops(FolderOutput& out, const TextWriter& text)
 {
     out.save(loadingPicture(text), "loading.jpg");
-    out.save(centrePicture(text), "centre.jpg");
+    out.save(centrePicture(), "centre.jpg");
+    out.save(medallionPicture(text), "medallion.png");
     out.save(pausePicture(), "pause.png");
     out.save(scorePlate(), "score.png");
     out.save(sidePicture(false), "side1.jpg");
