@@ -34,6 +34,8 @@ constexpr float droneFadeInSeconds = 0.05f;
 // Pausing a level fades its sounds out over this long before they stop where
 // they are; resuming fades them back in over as long.
 constexpr float pauseFadeSeconds = 0.05f;
+// The menu music fades out over this long as a level starts.
+constexpr float menuLoopFadeSeconds = 0.05f;
 
 // --- file levels the generator renders to: RMS over the whole file, dBFS ---
 constexpr double droneRmsDb = -29.5;
