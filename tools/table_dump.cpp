@@ -257,6 +257,8 @@ void menus(Json& json)
     json.beginList();
     for (const ReferenceBox& b : panelButtons) box(json, b);
     json.endList();
+    json.key("panelTextBox");
+    box(json, panelTextBox);
 }
 
 // Each sound file's role: the RMS level the generator renders it to, and the

@@ -29,6 +29,8 @@ constexpr ReferenceBox resetRecordsBox = {1309, 504, 56, 34};
 // The pause and results panel's two buttons (left, then right), in reference
 // pixels of the panel as it stands when fully down.
 constexpr std::array<ReferenceBox, 2> panelButtons = {{{242, 165, 279, 372}, {1524, 165, 344, 372}}};
+// The panel's light box between them: the result line, or the keys while paused.
+constexpr ReferenceBox panelTextBox = {560, 600, 928, 220};
 
 // Where the volume icon's frames are placed on the first making-of page (each
 // frame's own offset is added, see interfaceRows); the page is drawn around it.

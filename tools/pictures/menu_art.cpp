@@ -103,7 +103,8 @@ Canvas pausePicture()
         c.fill(button, faces[i]);
         c.outline(button, 6, darker(faces[i], 0.4f));
     }
-    c.fill(roundRectShape(560, 600, 928, 220, 40), rgb(255, 255, 255, 200));   // result line or the keys
+    const ReferenceBox& box = panelTextBox;   // the result line, or the keys while paused
+    c.fill(roundRectShape(box.left, box.top, box.width, box.height, 40), rgb(255, 255, 255, 200));
     return c;
 }
 

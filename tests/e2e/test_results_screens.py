@@ -1,0 +1,133 @@
+"""The end of a normal level as a player sees it at five window sizes: the
+final stage with its countdown, then the results panel. The level is driven
+to its end the way a tester would: a first catch starts the music, then the
+Q + X + keypad 7 chord sends every route into the final stage at its next
+measure, and the break music plays to its end while the grab keys are tapped.
+Screenshots go to ZENTREL_ARTIFACTS/results_screens/<width>x<height>/.
+
+Checked: the countdown runs in its plate, the results panel is down with the
+result line in its box, the log's final score is the one the panel shows."""
+
+import os
+import re
+import shutil
+import time
+import unittest
+
+from harness import GameTestCase, HarnessError, image_stats
+from support import (INIT_ROUTES, MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, changed_pixels, open_normal_list,
+                     profile_bytes, read_profile, tap, tap_until_log, wait_for_count, wait_for_menu, WORLD_TRACK)
+
+SIZES = tuple(tuple(int(v) for v in size.split("x"))
+              for size in os.environ.get("ZENTREL_RESULTS_SIZES", "1920x1080 1280x1024 1280x800 2560x1080 3840x2160").split())
+# The world with the shortest break music: its final stage lasts 112 s.
+WORLD = 1
+FINISH_CHORD = ("q", "x", "KP_7")
+FINAL_STAGE = "starting final music!"
+BANNER_SECONDS = 9       # the "FINAL STAGE!" banner hides after 8 s of it
+LEVEL_END = re.compile(r"^Explore end\. Score: ([0-9.]+)$")   # the running score, a float
+RESULTS_SLIDE = 2.0
+PANEL_TEXT_BOX = MENUS["panelTextBox"]
+
+
+def plate_region(width, height):
+    """The score plate at the bottom middle: the countdown above the score.
+    The plate is scaled with the window's height."""
+    return (int(width / 2 - 0.15 * height), int(0.86 * height), int(0.3 * height), int(0.12 * height))
+
+
+def panel_text_region(width, height):
+    """The panel's result box, shrunk a little to stay clear of its rounded edge."""
+    x, y, w, h = PANEL_TEXT_BOX
+    sx, sy = width / 2048.0, height / 1536.0
+    return (int((x + 0.1 * w) * sx), int((y + 0.15 * h) * sy), int(0.8 * w * sx), int(0.7 * h * sy))
+
+
+class ResultsScreensTest(GameTestCase):
+
+    def keep(self, path, size, name):
+        artifacts = os.environ.get("ZENTREL_ARTIFACTS")
+        if artifacts:
+            folder = os.path.join(artifacts, "results_screens", "%dx%d" % size)
+            os.makedirs(folder, exist_ok=True)
+            shutil.copy2(path, os.path.join(folder, name + ".png"))
+
+    def shot(self, run, size, name):
+        path = run.screenshot(name)
+        self.keep(path, size, name)
+        mean, _ = image_stats(path)
+        self.assertGreater(mean, 0.05, "%s at %dx%d: the screen is black" % (name, size[0], size[1]))
+        return path
+
+    def test_final_stage_and_results_at_five_sizes(self):
+        for size in SIZES:
+            with self.subTest(size="%dx%d" % size):
+                # At the smallest size the world was completed before: the
+                # panel says "NEW RECORD!" rather than "WORLD COMPLETED".
+                completed_before = size == (1280, 800)
+                self.play_to_the_end(size, completed_before)
+
+    def finish_chord_until_final_stage(self, run):
+        """Holds the chord until the final stage starts (the routes wait for
+        the end of their measure), then lets it go."""
+        for key in FINISH_CHORD:
+            run.key_down(key)
+        try:
+            wait_for_count(run, FINAL_STAGE, 1, timeout=30)
+        finally:
+            for key in reversed(FINISH_CHORD):
+                run.key_up(key)
+
+    def tap_until_level_end(self, run, timeout):
+        deadline = time.monotonic() + timeout
+        while True:
+            for line in run.log_lines():
+                found = LEVEL_END.match(line)
+                if found:
+                    return int(float(found.group(1)))   # the panel and the record keep its whole part
+            if not run.running():
+                raise HarnessError("the game exited during the final stage")
+            if time.monotonic() > deadline:
+                raise HarnessError("the level did not end within %ss" % timeout)
+            tap(run, *ROUTE_KEYS)
+            time.sleep(0.6)
+
+    def play_to_the_end(self, size, completed_before):
+        width, height = size
+        track = WORLD_TRACK[WORLD]
+        add = None
+        if completed_before:
+            progress = [0, 0, 0, 0]
+            progress[track] = 1
+            add = {"profile.zob": profile_bytes(progress=tuple(progress))}
+        run = self.start_game(width, height, add=add)
+        wait_for_menu(run)
+        open_normal_list(run)
+        run.key(ROW_KEYS[ROW_WORLD.index(WORLD)])
+        wait_for_count(run, INIT_ROUTES, 1, timeout=60)
+        tap_until_log(run, ROUTE_KEYS, "first grab !", timeout=180)
+        self.finish_chord_until_final_stage(run)
+
+        time.sleep(BANNER_SECONDS)
+        plate = plate_region(width, height)
+        first = self.shot(run, size, "final_stage")
+        time.sleep(2.5)
+        second = run.screenshot("final_stage_later")
+        self.assertGreater(changed_pixels(first, second, plate), 20,
+                           "the countdown did not move at %dx%d" % size)
+
+        score = self.tap_until_level_end(run, timeout=240)
+        time.sleep(RESULTS_SLIDE)
+        results = self.shot(run, size, "results_new_record" if completed_before else "results")
+        box_mean, box_spread = image_stats(results, panel_text_region(width, height))
+        self.assertGreater(box_mean, 0.6, "the result box is not on screen at %dx%d" % size)
+        self.assertGreater(box_spread, 0.08, "no result line in its box at %dx%d" % size)
+        run.close_window()
+        run.wait_exit(60)
+        progress, best_score, _ = read_profile(run.workdir)
+        self.assertEqual(progress[track], 1.0)
+        self.assertEqual(best_score[track], score)
+
+
+if __name__ == "__main__":
+    unittest.main()
