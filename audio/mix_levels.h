@@ -36,6 +36,10 @@ constexpr float droneFadeInSeconds = 0.05f;
 constexpr float pauseFadeSeconds = 0.05f;
 // The menu music fades out over this long as a level starts.
 constexpr float menuLoopFadeSeconds = 0.05f;
+// A faded sound is stopped or paused only once it has been silent this long:
+// the audio device takes up a new volume at its next update, some 20 ms away
+// at most, and a stop or pause before then would still cut the sound.
+constexpr float silentBeforeStopSeconds = 0.03f;
 
 // --- file levels the generator renders to: RMS over the whole file, dBFS ---
 constexpr double droneRmsDb = -29.5;

@@ -1,5 +1,7 @@
 #include "audio/sound_fade.h"
 
+#include "audio/mix_levels.h"
+
 #include <algorithm>
 
 void SoundFadeOut::start(sf::Sound& target, float seconds)
@@ -19,13 +21,15 @@ void SoundFadeOut::update(float dt)
 {
     if (!sound)
         return;
-    if (left <= 0.0f) {
+    // Past the end of the fade the time left runs on below 0: the sound stays
+    // silent for silentBeforeStopSeconds before it stops.
+    if (left <= -mix::silentBeforeStopSeconds) {
         sound->stop();
         cancel();
         return;
     }
-    left = std::max(0.0f, left - dt);
-    sound->setVolume(fullVolume * left / length);
+    left -= dt;
+    sound->setVolume(fullVolume * std::max(0.0f, left) / length);
 }
 
 void SoundFadeOut::cancel()

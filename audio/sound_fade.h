@@ -1,6 +1,6 @@
 #pragma once
 // A sound stopped in one sample clicks. SoundFadeOut lowers it to silence over
-// a few frames instead, stops it one frame after it is silent (the audio
+// a few frames instead, stops it once it has been silent a while (the audio
 // device has then lowered it all the way) and gives it back its volume for the
 // next time it plays.
 #include <SFML/Audio/Sound.hpp>

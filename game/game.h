@@ -82,10 +82,12 @@ public:
     bool droneOn = false;
     bool droneFading = false;
     float droneLevel = 0.0f;      // the drone's fade: 0 silent, 1 full
+    float droneSilentFor = 0.0f;  // seconds the fading drone has been silent
     enum class PauseFade { None, Out, In };
     PauseFade pauseFade = PauseFade::None;
     float pauseGain = 1.0f;       // every sound of the level plays at its volume times this
     bool soundsPaused = false;    // the pause fade is over and the sounds are paused
+    float pauseSilentFor = 0.0f;  // seconds the fading-out sounds have been silent
     float musicVolume = 100.0f;   // as last set, before the pause fade
     bool startRequested = false;
     bool paused = false;

@@ -89,6 +89,7 @@ void Game::clearRoutes()
     pauseFade = PauseFade::None;
     soundsPaused = false;
     pauseGain = 1.0f;
+    pauseSilentFor = 0.0f;
     for (Route& route : routes)
         route.setSoundFade(1.0f);
     routes.clear();

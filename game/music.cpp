@@ -76,6 +76,7 @@ void Game::stopDrones()
     droneOn = false;
     droneFading = false;
     droneLevel = 0.0f;
+    droneSilentFor = 0.0f;
 }
 
 void Game::fadeOutDrone()
@@ -95,12 +96,19 @@ void Game::fadeOutDrone()
 void Game::updateDroneFade(float dt)
 {
     if (droneFading) {
-        // Stopped one frame after its volume reached 0, so the audio device has
+        // Stopped only once it has been silent a while, so the audio device has
         // lowered it all the way when the sound ends.
-        if (droneLevel <= 0.0f || !hasDrone()) {
+        if (!hasDrone()) {
             stopDrones();
             return;
         }
+        if (droneLevel <= 0.0f) {
+            droneSilentFor += dt;
+            if (droneSilentFor >= mix::silentBeforeStopSeconds)
+                stopDrones();
+            return;
+        }
+        droneSilentFor = 0.0f;
         droneLevel = std::max(0.0f, droneLevel - dt / mix::droneFadeSeconds);
     } else if (droneOn && droneLevel < 1.0f) {
         droneLevel = std::min(1.0f, droneLevel + dt / mix::droneFadeInSeconds);
@@ -169,8 +177,11 @@ void Game::resumeSession()
 void Game::updatePauseFade(float dt)
 {
     if (pauseFade == PauseFade::Out) {
-        // Paused one frame after the volume reached 0, as the drone is stopped.
+        // Paused only once silent a while, as the drone is stopped.
         if (pauseGain <= 0.0f) {
+            pauseSilentFor += dt;
+            if (pauseSilentFor < mix::silentBeforeStopSeconds)
+                return;
             pauseDrone();
             if (finalMusicOn)
                 music.pause();
@@ -180,6 +191,7 @@ void Game::updatePauseFade(float dt)
             pauseFade = PauseFade::None;
             return;
         }
+        pauseSilentFor = 0.0f;
         pauseGain = std::max(0.0f, pauseGain - dt / mix::pauseFadeSeconds);
     } else if (pauseFade == PauseFade::In) {
         pauseGain = std::min(1.0f, pauseGain + dt / mix::pauseFadeSeconds);

@@ -1,11 +1,13 @@
 // Break music, drones, pause and resume, the mute switch and the explore music loop.
 #include "sim/game_rig.h"
 #include "app/level_clocks.h"
+#include "audio/mix_levels.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -23,6 +25,42 @@ void settlePauseFade(Game& game)
     for (int f = 0; f < 60 && game.pauseFade != Game::PauseFade::None; ++f)
         game.updatePauseFade(rigFrameTime);
     ASSERT_EQ(game.pauseFade, Game::PauseFade::None);
+}
+
+struct FadeTimes {
+    float toSilence = 0.0f;   // from the first frame to the first silent one
+    float toStop = 0.0f;      // from the first frame to the one that stopped or paused it
+};
+
+// Runs frames until the sound is stopped (or paused), checking that its volume
+// falls every frame until it is 0, stays 0, and that it stops only when silent.
+FadeTimes followFadeOut(const std::function<void()>& frame, const std::function<float()>& volume,
+                        const std::function<bool()>& stopped, float dt)
+{
+    FadeTimes times;
+    float previous = volume();
+    for (int f = 0; f < 60 && !stopped(); ++f) {
+        frame();
+        times.toStop += dt;
+        if (stopped()) {
+            EXPECT_EQ(previous, 0.0f) << "stopped while still heard";
+            break;
+        }
+        if (previous > 0.0f) {
+            EXPECT_LT(volume(), previous);
+            times.toSilence += dt;
+        } else {
+            EXPECT_EQ(volume(), 0.0f);
+        }
+        previous = volume();
+    }
+    EXPECT_TRUE(stopped());
+    // a few tens of milliseconds to silence, then silent a while before the stop
+    EXPECT_GE(times.toSilence, std::min(dt, 0.03f));
+    EXPECT_LE(times.toSilence, 0.1f);
+    EXPECT_GE(times.toStop - times.toSilence, mix::silentBeforeStopSeconds - 0.001f);
+    EXPECT_LE(times.toStop, times.toSilence + mix::silentBeforeStopSeconds + dt);
+    return times;
 }
 
 } // namespace
@@ -133,22 +171,8 @@ TEST(GameMusic, FirstCatchFadesTheDroneOutInsteadOfCuttingIt)
         EXPECT_EQ(drone.getStatus(), sf::SoundSource::Playing);  // ...but the drone is not cut
         EXPECT_FLOAT_EQ(drone.getVolume(), 100.0f);
 
-        float previous = drone.getVolume();
-        float faded = 0.0f;
-        for (int frame = 0; frame < 60 && drone.getStatus() == sf::SoundSource::Playing; ++frame) {
-            rig.frame(Keys{}, dt);
-            if (drone.getStatus() != sf::SoundSource::Playing) {
-                EXPECT_EQ(previous, 0.0f) << "stopped while still heard";
-                break;
-            }
-            EXPECT_LT(drone.getVolume(), previous);
-            previous = drone.getVolume();
-            faded += dt;
-        }
-        EXPECT_EQ(drone.getStatus(), sf::SoundSource::Stopped);
-        // a few milliseconds: at least a frame, at most a tenth of a second
-        EXPECT_GE(faded, std::min(dt, 0.05f));
-        EXPECT_LE(faded, 0.1f);
+        followFadeOut([&] { rig.frame(Keys{}, dt); }, [&] { return drone.getVolume(); },
+                      [&] { return drone.getStatus() == sf::SoundSource::Stopped; }, dt);
         EXPECT_FALSE(game.droneHeard());
     }
 }
@@ -267,25 +291,24 @@ TEST(GameMusic, PauseFadesTheSoundsOutAndResumeFadesThemBackIn)
 
         // Space: the world stops at once; the sounds follow over a few frames
         // and are paused only once they are silent.
-        step({keyPress(sf::Keyboard::Space)});
-        ASSERT_TRUE(game.paused);
         const float clock = game.totalTime;
-        std::array<float, 3> previous = before;
-        float faded = 0.0f;
-        for (int frame = 0; frame < 60 && drone.getStatus() == sf::SoundSource::Playing; ++frame) {
-            EXPECT_EQ(layer.getStatus(), sf::SoundSource::Playing);
-            EXPECT_LT(heard()[0], previous[0]);
-            EXPECT_LT(heard()[1], previous[1]);
-            previous = heard();
-            faded += dt;
-            rig.frame(Keys{}, dt);
-        }
-        EXPECT_EQ(previous, (std::array<float, 3>{0.0f, 0.0f, 0.0f})) << "paused while still heard";
-        EXPECT_EQ(drone.getStatus(), sf::SoundSource::Paused);
+        bool pressed = false;
+        // The layer follows the drone: half its volume all the way down, and paused with it.
+        auto frame = [&] {
+            if (pressed) rig.frame(Keys{}, dt);
+            else step({keyPress(sf::Keyboard::Space)});
+            pressed = true;
+            EXPECT_TRUE(game.paused);
+            if (drone.getStatus() == sf::SoundSource::Playing) {
+                EXPECT_FLOAT_EQ(layer.heardVolume(), drone.getVolume() / 2.0f);
+                EXPECT_EQ(layer.getStatus(), sf::SoundSource::Playing);
+            }
+        };
+        followFadeOut(frame, [&] { return drone.getVolume(); },
+                      [&] { return drone.getStatus() == sf::SoundSource::Paused; }, dt);
+        EXPECT_EQ(heard(), (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
         EXPECT_EQ(layer.getStatus(), sf::SoundSource::Paused);
         EXPECT_EQ(next.getStatus(), sf::SoundSource::Paused);
-        EXPECT_GE(faded, std::min(dt, 0.03f));
-        EXPECT_LE(faded, 0.1f);
         EXPECT_EQ(layer.getVolume(), 50.0f);   // the route's own volume is left alone
         for (int frame = 0; frame < 600 && rig.iface.resultsOpening; ++frame) rig.frame(Keys{}, dt);
         EXPECT_EQ(game.totalTime, clock);
@@ -304,7 +327,7 @@ TEST(GameMusic, PauseFadesTheSoundsOutAndResumeFadesThemBackIn)
         EXPECT_EQ(heard(), (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
         // A volume the route sets meanwhile carries on under the fade.
         layer.setVolume(25.0f);
-        previous = heard();
+        std::array<float, 3> previous = heard();
         float risen = 0.0f;
         for (int frame = 0; frame < 60 && previous[0] < 100.0f; ++frame) {
             rig.frame(Keys{}, dt);

@@ -1,6 +1,7 @@
 // A sound faded out instead of cut: quieter every frame, stopped only once
 // silent, and given back its volume for its next start.
 #include "audio/sound_fade.h"
+#include "audio/mix_levels.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <gtest/gtest.h>
@@ -35,20 +36,29 @@ TEST(SoundFade, FallsEveryFrameStopsOnceSilentAndKeepsItsVolume)
         fade.start(loop.sound, 0.05f);
         EXPECT_FLOAT_EQ(loop.sound.getVolume(), 60.0f);
         float previous = 60.0f;
-        float faded = 0.0f;
+        float toSilence = 0.0f;
+        float silent = 0.0f;
         for (int frame = 0; frame < 60 && fade.running(); ++frame) {
             fade.update(dt);
             if (!fade.running()) break;
             EXPECT_EQ(loop.sound.getStatus(), sf::SoundSource::Playing);
-            EXPECT_LT(loop.sound.getVolume(), previous);
+            if (previous > 0.0f) {
+                EXPECT_LT(loop.sound.getVolume(), previous);
+                toSilence += dt;
+            } else {
+                EXPECT_EQ(loop.sound.getVolume(), 0.0f);
+                silent += dt;
+            }
             previous = loop.sound.getVolume();
-            faded += dt;
         }
         EXPECT_EQ(previous, 0.0f) << "stopped while still heard";
         EXPECT_EQ(loop.sound.getStatus(), sf::SoundSource::Stopped);
         EXPECT_FLOAT_EQ(loop.sound.getVolume(), 60.0f);
-        EXPECT_GE(faded, std::min(dt, 0.03f));
-        EXPECT_LE(faded, 0.1f);
+        EXPECT_GE(toSilence, std::min(dt, 0.03f));
+        EXPECT_LE(toSilence, 0.1f);
+        // silent a while before the stop, but not much longer
+        EXPECT_GE(silent + dt, mix::silentBeforeStopSeconds);
+        EXPECT_LE(silent, mix::silentBeforeStopSeconds + dt);
     }
 }
 
