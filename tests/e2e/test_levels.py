@@ -138,21 +138,12 @@ class LevelTest(GameTestCase):
         drone = loudness(run, start + 1.0, 2.5)
         self.assertGreater(drone, 0.01, "the world's drone is not heard")
 
-        # No click where the drone starts and the menu music gives way to it:
-        # from the end of the row's click sound to well after the level start.
-        # The drone bends smoothly, so even a soft sample-sized jump stands out.
-        steady = sharpest_step(run, start + 1.0, 2.5)
-        click_heard = first_step_above(run, clicked_at - 0.2, start + 1.2 - clicked_at, CLICK_STEP)
-        self.assertIsNotNone(click_heard, "the row's click is not heard")
-        at_start = sharpest_step(run, click_heard + CLICK_SECONDS, start + 1.0 - click_heard - CLICK_SECONDS)
-
         # Paused with Space: the panel, the drone silent, the grab keys ignored
         # (a press with nothing in reach would play the route's touch sound).
         pressed_at = wav_position(run)
         run.key("space")
         time.sleep(RESULTS_SLIDE)
         paused_at = wav_position(run)
-        at_pause = sharpest_step(run, pressed_at, paused_at - pressed_at)
         pause = run.screenshot("pause_panel")
         self.assertGreater(image_stats(pause, PANEL)[0], image_stats(board, PANEL)[0] + 0.2,
                            "no pause panel over the board")
@@ -168,6 +159,16 @@ class LevelTest(GameTestCase):
         time.sleep(RESULTS_SLIDE + 2.5)
         self.assertGreater(loudness(run, resumed_at + RESULTS_SLIDE, 2.0), 0.01,
                            "the drone did not come back after the pause")
+        # No click where the drone starts and the menu music gives way to it
+        # (from the end of the row's click sound to well after the level
+        # start), nor where it pauses and resumes. The drone bends smoothly,
+        # so even a soft sample-sized jump stands out. (Measured while the
+        # level goes on, where nothing is at stake yet.)
+        steady = sharpest_step(run, start + 1.0, 2.5)
+        click_heard = first_step_above(run, clicked_at - 0.2, start + 1.2 - clicked_at, CLICK_STEP)
+        self.assertIsNotNone(click_heard, "the row's click is not heard")
+        at_start = sharpest_step(run, click_heard + CLICK_SECONDS, start + 1.0 - click_heard - CLICK_SECONDS)
+        at_pause = sharpest_step(run, pressed_at, paused_at - pressed_at)
         at_resume = sharpest_step(run, resumed_at, RESULTS_SLIDE + 2.0)
         print("sharpest step: drone %.4f, at its start %.4f, at the pause %.4f, at the resume %.4f"
               % (steady, at_start, at_pause, at_resume))
@@ -201,15 +202,16 @@ class LevelTest(GameTestCase):
         self.assertLess(at_stop, max(3.0 * steady, 0.02), "a click where the drone stops")
 
         # Paused with Escape: music silent, faded out rather than cut (a miss
-        # glitching the layer shows in its own steps, so they set the bar);
+        # glitching the layer shows in its own steps, so they set the bar;
+        # measured once paused, when misses cost nothing);
         # a second Escape leaves with the result.
-        layers_steady = sharpest_step(run, caught_at + 0.5, 3.5)
         pressed_at = wav_position(run)
         run.key("Escape")
         time.sleep(RESULTS_SLIDE)
         paused_at = wav_position(run)
         time.sleep(1.5)
         self.assertLess(loudness(run, paused_at, 1.2), 0.002, "the layers go on while paused")
+        layers_steady = sharpest_step(run, caught_at + 0.5, 3.5)
         at_layers_pause = sharpest_step(run, pressed_at, paused_at - pressed_at)
         print("sharpest step: layers %.4f, at their pause %.4f" % (layers_steady, at_layers_pause))
         self.assertLess(at_layers_pause, max(3.0 * layers_steady, 0.005), "a click where the layers pause")
