@@ -3,6 +3,7 @@
 // destroyed in reverse order when the run ends.
 #include "app/load_with_thread.h"
 #include "audio/level_sound.h"
+#include "audio/sound_fade.h"
 #include "game/game.h"
 #include "game/tutorial_gate.h"
 #include "ui/interface.h"
@@ -41,6 +42,7 @@ struct App {
     std::vector<LevelSound> touchSounds;
     std::vector<sf::SoundBuffer> touchBuffers;
     std::vector<sf::Sound> menuSounds;
+    SoundFadeOut menuLoopFade;   // the menu music going quiet as a level starts
     std::vector<sf::SoundBuffer> menuBuffers;
     std::vector<sf::SoundBuffer> droneBuffers;
     std::unique_ptr<LoadWithThread> loader;

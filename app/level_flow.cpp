@@ -5,6 +5,7 @@
 #include "app/frame_record.h"
 #include "audio/sound_banks.h"
 #include "app/resolution.h"
+#include "audio/mix_levels.h"
 #include "board/board_settings.h"
 #include "board/set_board.h"
 #include "game/world_tables.h"
@@ -39,7 +40,8 @@ bool startLevel(App& app)
     // Without its pictures the level would be a black board with white boxes.
     if (!iface.loadWorldGraphics(game.world, app.buttonTexture, app.creatureTextures))
         return failLevelStart(app, "error loading world pictures", iface.failedFile);
-    app.menuSounds[MenuLoop].stop();
+    // Faded out over the level's first frames: cut at once it would click.
+    app.menuLoopFade.start(app.menuSounds[MenuLoop], mix::menuLoopFadeSeconds);
     if (!game.loadBreakMusic(track)) return failLevelStart(app, "error loading final music", breakMusicFile(track));
     if (game.tutorialRequested) {
         iface.screen = Tutorial;
@@ -94,7 +96,10 @@ void leaveLevelWithResult(App& app)
 void leaveToWorldList(App& app)
 {
     app.menuSounds[MenuClick].play();
-    app.menuSounds[MenuLoop].play();
+    // Left before the menu music had faded out: it goes on as it is, not from its start.
+    const bool stillPlaying = app.menuLoopFade.running();
+    app.menuLoopFade.cancel();
+    if (!stillPlaying) app.menuSounds[MenuLoop].play();
     app.iface->hideMenu();
     app.window.setMouseCursorVisible(true);
     // The loader first: it may still be filling the sounds the routes stop.

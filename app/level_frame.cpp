@@ -117,6 +117,8 @@ void playFrame(Game& game, Interface& iface, const LevelFrameInput& input, Level
         outcome.missSounds[k] = true;
     }
     holdGrabKeys(game, iface, input);
+    // Before a resume, so that resumed sounds start silent and rise from the next frame.
+    game.updatePauseFade(input.frameTime);
     if (game.paused && !iface.resultsShown) {
         game.resumeSession();
         outcome.cursor = MouseCursor::Hidden;

@@ -79,6 +79,7 @@ bool levelFrame(App& app, const std::vector<sf::Event>& events, std::size_t& nex
                         sf::Keyboard::isKeyPressed(sf::Keyboard::Numpad7);
     input.frameTime = app.frameTime;
 
+    app.menuLoopFade.update(app.frameTime);
     WindowDrawing drawing(app);
     const LevelFrameOutcome outcome = stepLevelFrame(*app.game, *app.iface, app.tutorialGate, input, &drawing);
     if (outcome.click) app.click();

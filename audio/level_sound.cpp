@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-LevelSound::LevelSound(const LevelSound& other) : sound(other.sound), bound(other.ready()) {}
+LevelSound::LevelSound(const LevelSound& other)
+    : sound(other.sound), bound(other.ready()), volume(other.volume), fade(other.fade)
+{
+}
 
 LevelSound& LevelSound::operator=(const LevelSound& other)
 {
     sound = other.sound;
+    volume = other.volume;
+    fade = other.fade;
     bound.store(other.ready(), std::memory_order_release);
     return *this;
 }
@@ -26,9 +31,22 @@ void LevelSound::bind(const sf::SoundBuffer& buffer, float pan)
 void LevelSound::play() { if (ready()) sound.play(); }
 void LevelSound::pause() { if (ready()) sound.pause(); }
 void LevelSound::stop() { if (ready()) sound.stop(); }
-void LevelSound::setVolume(float volume) { if (ready()) sound.setVolume(volume); }
+void LevelSound::setVolume(float asked)
+{
+    if (!ready()) return;
+    volume = asked;
+    sound.setVolume(volume * fade);
+}
+
+void LevelSound::setFade(float gain)
+{
+    fade = gain;
+    if (ready()) sound.setVolume(volume * fade);
+}
+
 float LevelSound::pan() const { return ready() ? sound.getPosition().x : 0.0f; }
-float LevelSound::getVolume() const { return ready() ? sound.getVolume() : 0.0f; }
+float LevelSound::getVolume() const { return ready() ? volume : 0.0f; }
+float LevelSound::heardVolume() const { return ready() ? sound.getVolume() : 0.0f; }
 void LevelSound::setLoop(bool loop) { if (ready()) sound.setLoop(loop); }
 void LevelSound::setPlayingOffset(sf::Time offset) { if (ready()) sound.setPlayingOffset(offset); }
 sf::Time LevelSound::getPlayingOffset() const { return ready() ? sound.getPlayingOffset() : sf::Time::Zero; }

@@ -27,8 +27,14 @@ public:
     void play();
     void pause();
     void stop();
+    // The volume the game asks for; it plays at that volume times the fade.
     void setVolume(float volume);
     float getVolume() const;
+    // Main thread, bound or not: a level-wide fade (1 = as asked, 0 = silent)
+    // on top of the volume, so the route's own volume changes carry on under it.
+    void setFade(float gain);
+    // What it plays at: the volume times the fade.
+    float heardVolume() const;
     void setLoop(bool loop);
     void setPlayingOffset(sf::Time offset);
     sf::Time getPlayingOffset() const;
@@ -37,4 +43,6 @@ public:
 private:
     sf::Sound sound;
     std::atomic<bool> bound{false};
+    float volume = 100.0f;   // a bound sound starts at the audio library's full volume
+    float fade = 1.0f;
 };

@@ -27,8 +27,19 @@ constexpr float menuLoopVolume = 60.0f;
 constexpr float menuLoudLoopVolume = 50.0f;
 constexpr float errorVolume = 50.0f;
 
-// The drone fades out over this long at the first catch, not in one sample.
+// The drone fades out over this long at the first catch, not in one sample,
+// and fades in over droneFadeInSeconds when it starts.
 constexpr float droneFadeSeconds = 0.06f;
+constexpr float droneFadeInSeconds = 0.05f;
+// Pausing a level fades its sounds out over this long before they stop where
+// they are; resuming fades them back in over as long.
+constexpr float pauseFadeSeconds = 0.05f;
+// The menu music fades out over this long as a level starts.
+constexpr float menuLoopFadeSeconds = 0.05f;
+// A faded sound is stopped or paused only once it has been silent this long:
+// the audio device takes up a new volume at its next update, some 20 ms away
+// at most, and a stop or pause before then would still cut the sound.
+constexpr float silentBeforeStopSeconds = 0.03f;
 
 // --- file levels the generator renders to: RMS over the whole file, dBFS ---
 constexpr double droneRmsDb = -29.5;

@@ -27,6 +27,8 @@ public:
     void stopSounds();
     void pauseSounds(bool droneModeFlag);
     void resumeSounds(bool droneModeFlag);
+    // Every sound of the route plays at its volume times `gain` (the pause fade).
+    void setSoundFade(float gain);
 
     // Sound k of this route's list: nullptr for -1 or no list; past the end, the last sound.
     LevelSound* sound(int k) const;

@@ -149,6 +149,13 @@ void Route::stopSounds()
     for (int k = 0; k < std::min(count, present); ++k) sound(k)->stop();
 }
 
+void Route::setSoundFade(float gain)
+{
+    std::vector<std::vector<LevelSound>>* lists = levelBoard->soundLists;
+    if (!lists || index < 0 || index >= static_cast<int>(lists->size())) return;
+    for (LevelSound& sound : (*lists)[index]) sound.setFade(gain);
+}
+
 void Route::pauseSounds(bool droneModeFlag)
 {
     if (droneModeFlag && droneSound != -1 && started) {

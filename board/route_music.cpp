@@ -19,8 +19,9 @@ void playFromStart(LevelSound* sound, float volume)
 {
     if (!sound) return;
     sound->stop();
-    sound->play();
+    // The volume first: a restarted sound must not sound a moment at its old one.
     sound->setVolume(volume);
+    sound->play();
 }
 
 } // namespace

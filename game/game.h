@@ -39,20 +39,30 @@ public:
 
     // --- music, drones, pause and mute (music.cpp) ---
     bool loadBreakMusic(int track);
+    // A drone starts silent and fades in; at the first catch it fades out and
+    // stops when it is silent. updateDroneFade, with the frame time, drives both.
     void startDrone();
     void stopDrones();
-    // The first catch: the drone fades out over a few milliseconds, driven by
-    // updateDroneFade with the frame time, and stops when it is silent.
     void fadeOutDrone();
     void updateDroneFade(float dt);
     // Playing, or still fading out.
     bool droneHeard() const;
     void pauseDrone();
     void resumeDrone();
+    // The world stops at once; the sounds fade out and are then paused where
+    // they are. Resuming plays them again, fading in to the volumes they had.
+    // updatePauseFade, with the frame time, drives both, paused or not.
     void pauseSession();
     void resumeSession();
+    void updatePauseFade(float dt);
     void toggleMute();
     void loopExploreMusic();
+    // The break music's volume, under the pause fade.
+    void setMusicVolume(float volume);
+
+    bool hasDrone() const;
+    void applyDroneVolume();
+    void applyPauseGain();
 
     std::vector<sf::Sound> drones;
     sf::Music music;
@@ -71,7 +81,14 @@ public:
     bool tutorialRequested = false;
     bool droneOn = false;
     bool droneFading = false;
-    float droneFadeLeft = 0.0f;
+    float droneLevel = 0.0f;      // the drone's fade: 0 silent, 1 full
+    float droneSilentFor = 0.0f;  // seconds the fading drone has been silent
+    enum class PauseFade { None, Out, In };
+    PauseFade pauseFade = PauseFade::None;
+    float pauseGain = 1.0f;       // every sound of the level plays at its volume times this
+    bool soundsPaused = false;    // the pause fade is over and the sounds are paused
+    float pauseSilentFor = 0.0f;  // seconds the fading-out sounds have been silent
+    float musicVolume = 100.0f;   // as last set, before the pause fade
     bool startRequested = false;
     bool paused = false;
     bool finishRequested = false;

@@ -84,6 +84,14 @@ void Game::clearRoutes()
         for (Route& route : routes)
             route.stopSounds();
     }
+    // Left in the middle of a pause fade, or paused: the sounds are stopped
+    // above, and the next level starts with none of that fade.
+    pauseFade = PauseFade::None;
+    soundsPaused = false;
+    pauseGain = 1.0f;
+    pauseSilentFor = 0.0f;
+    for (Route& route : routes)
+        route.setSoundFade(1.0f);
     routes.clear();
 
     finalMusicOn = false;

@@ -132,7 +132,7 @@ void Game::enterFinalStage()
 
     // Once per level: a second entry must not restart the music or its clock.
     if (routesAtTop != -1) {
-        music.setVolume(mix::breakMusicVolume * iface->volume);
+        setMusicVolume(mix::breakMusicVolume * iface->volume);
         music.play();
         routesAtTop = -1;
         finalTime = 0.0f;

@@ -29,20 +29,40 @@ bool Game::loadBreakMusic(int track)
     return music.openFromFile(dataFile(breakMusicFile(track)));
 }
 
+bool Game::hasDrone() const
+{
+    return currentDrone >= 0 && currentDrone < static_cast<int>(drones.size());
+}
+
+void Game::applyDroneVolume()
+{
+    if (hasDrone())
+        drones[currentDrone].setVolume(droneVolume * iface->volume * droneLevel * pauseGain);
+}
+
 void Game::startDrone()
 {
     if (droneOn)
         return;
-    // A drone still fading out is cut short: the new one takes over at once.
+    // The same drone still fading out turns round and fades back in from where it is.
+    if (droneFading && currentDrone == world) {
+        droneFading = false;
+        droneOn = true;
+        return;
+    }
+    // Another drone still fading out is cut short: the new one takes over at once.
     if (droneFading)
         stopDrones();
     currentDrone = world;
     // The drones are loaded at start-up; without them the board simply stays quiet.
-    if (currentDrone >= 0 && currentDrone < static_cast<int>(drones.size())) {
+    // Started at full volume in one sample the drone would click: it starts
+    // silent and updateDroneFade brings it in.
+    if (hasDrone()) {
         sf::Sound& drone = drones[currentDrone];
-        drone.play();
+        droneLevel = 0.0f;
+        applyDroneVolume();
         drone.setLoop(true);
-        drone.setVolume(droneVolume * iface->volume);
+        drone.play();
     }
     droneOn = true;
 }
@@ -55,6 +75,8 @@ void Game::stopDrones()
     }
     droneOn = false;
     droneFading = false;
+    droneLevel = 0.0f;
+    droneSilentFor = 0.0f;
 }
 
 void Game::fadeOutDrone()
@@ -69,21 +91,31 @@ void Game::fadeOutDrone()
     // the board counts as silent no longer from this moment on.
     droneOn = false;
     droneFading = true;
-    droneFadeLeft = mix::droneFadeSeconds;
 }
 
 void Game::updateDroneFade(float dt)
 {
-    if (!droneFading)
-        return;
-    // Stopped one frame after its volume reached 0, so the audio device has
-    // lowered it all the way when the sound ends.
-    if (droneFadeLeft <= 0.0f || currentDrone < 0 || currentDrone >= static_cast<int>(drones.size())) {
-        stopDrones();
+    if (droneFading) {
+        // Stopped only once it has been silent a while, so the audio device has
+        // lowered it all the way when the sound ends.
+        if (!hasDrone()) {
+            stopDrones();
+            return;
+        }
+        if (droneLevel <= 0.0f) {
+            droneSilentFor += dt;
+            if (droneSilentFor >= mix::silentBeforeStopSeconds)
+                stopDrones();
+            return;
+        }
+        droneSilentFor = 0.0f;
+        droneLevel = std::max(0.0f, droneLevel - dt / mix::droneFadeSeconds);
+    } else if (droneOn && droneLevel < 1.0f) {
+        droneLevel = std::min(1.0f, droneLevel + dt / mix::droneFadeInSeconds);
+    } else {
         return;
     }
-    droneFadeLeft = std::max(0.0f, droneFadeLeft - dt);
-    drones[currentDrone].setVolume(droneVolume * iface->volume * droneFadeLeft / mix::droneFadeSeconds);
+    applyDroneVolume();
 }
 
 bool Game::droneHeard() const
@@ -93,37 +125,82 @@ bool Game::droneHeard() const
 
 void Game::pauseDrone()
 {
-    if (droneHeard() && currentDrone >= 0 && currentDrone < static_cast<int>(drones.size()))
+    if (droneHeard() && hasDrone())
         drones[currentDrone].pause();
 }
 
 void Game::resumeDrone()
 {
-    if (droneHeard() && currentDrone >= 0 && currentDrone < static_cast<int>(drones.size()))
+    if (droneHeard() && hasDrone())
         drones[currentDrone].play();
+}
+
+void Game::setMusicVolume(float volume)
+{
+    musicVolume = volume;
+    music.setVolume(musicVolume * pauseGain);
+}
+
+void Game::applyPauseGain()
+{
+    applyDroneVolume();
+    music.setVolume(musicVolume * pauseGain);
+    for (Route& route : routes)
+        route.setSoundFade(pauseGain);
 }
 
 void Game::pauseSession()
 {
-    pauseDrone();
-    if (finalMusicOn)
-        music.pause();
-    for (Route& route : routes)
-        route.pauseSounds(exploreMode);
     paused = true;
+    if (!soundsPaused)
+        pauseFade = PauseFade::Out;
 }
 
 void Game::resumeSession()
 {
-    // Before the final stage the routes carry the music; after it, the break music does.
-    if (!finalMusicOn) {
-        for (Route& route : routes)
-            route.resumeSounds(exploreMode);
-    } else {
-        music.play();
+    // Paused before the fade was over, the sounds still play: they only fade back in.
+    if (soundsPaused) {
+        // Before the final stage the routes carry the music; after it, the break music does.
+        if (!finalMusicOn) {
+            for (Route& route : routes)
+                route.resumeSounds(exploreMode);
+        } else {
+            music.play();
+        }
+        resumeDrone();
+        soundsPaused = false;
     }
-    resumeDrone();
+    pauseFade = pauseGain < 1.0f ? PauseFade::In : PauseFade::None;
     paused = false;
+}
+
+void Game::updatePauseFade(float dt)
+{
+    if (pauseFade == PauseFade::Out) {
+        // Paused only once silent a while, as the drone is stopped.
+        if (pauseGain <= 0.0f) {
+            pauseSilentFor += dt;
+            if (pauseSilentFor < mix::silentBeforeStopSeconds)
+                return;
+            pauseDrone();
+            if (finalMusicOn)
+                music.pause();
+            for (Route& route : routes)
+                route.pauseSounds(exploreMode);
+            soundsPaused = true;
+            pauseFade = PauseFade::None;
+            return;
+        }
+        pauseSilentFor = 0.0f;
+        pauseGain = std::max(0.0f, pauseGain - dt / mix::pauseFadeSeconds);
+    } else if (pauseFade == PauseFade::In) {
+        pauseGain = std::min(1.0f, pauseGain + dt / mix::pauseFadeSeconds);
+        if (pauseGain >= 1.0f)
+            pauseFade = PauseFade::None;
+    } else {
+        return;
+    }
+    applyPauseGain();
 }
 
 void Game::toggleMute()
@@ -149,11 +226,11 @@ void Game::loopExploreMusic()
     if (passes > loopsPlayed) {
         loopsPlayed = passes;
         music.setPlayingOffset(sf::Time::Zero);
+        setMusicVolume(0.0f);
         music.play();
-        music.setVolume(0.0f);
     }
     if (position <= fadeInSeconds)
-        music.setVolume(position * breakMusicVolume * iface->volume);
+        setMusicVolume(position * breakMusicVolume * iface->volume);
     else if (position <= holdUntilSeconds)
-        music.setVolume(breakMusicVolume * iface->volume);
+        setMusicVolume(breakMusicVolume * iface->volume);
 }

@@ -308,6 +308,14 @@ void mixLevels(Json& json)
     json.number(mix::errorAboveMenuMaxDb);
     json.key("droneFadeSeconds");
     json.number(mix::droneFadeSeconds);
+    json.key("droneFadeInSeconds");
+    json.number(mix::droneFadeInSeconds);
+    json.key("pauseFadeSeconds");
+    json.number(mix::pauseFadeSeconds);
+    json.key("menuLoopFadeSeconds");
+    json.number(mix::menuLoopFadeSeconds);
+    json.key("silentBeforeStopSeconds");
+    json.number(mix::silentBeforeStopSeconds);
     json.key("routePan");
     json.list(mix::routePan);
 }

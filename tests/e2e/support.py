@@ -353,21 +353,34 @@ def _channel_rms(path, channel, start, length):
     raise HarnessError("no RMS in the sox output for %s" % path)
 
 
+def _steps(run, start, length):
+    """Per stereo frame of [start, start + length): the larger second difference
+    of its two channels, on the 0..1 scale."""
+    raw = subprocess.run(["sox", "--ignore-length", run.wav_path, "-t", "s16", "-",
+                          "trim", "%.3f" % max(0.0, start), "%.3f" % length],
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60).stdout
+    samples = array.array("h", raw[:len(raw) - len(raw) % 4])
+    left, right = samples[0::2], samples[1::2]
+    return [max(abs(left[i] - 2 * left[i - 1] + left[i - 2]),
+                abs(right[i] - 2 * right[i - 1] + right[i - 2])) / 32768.0
+            for i in range(2, len(left))]
+
+
 def sharpest_step(run, start, length):
     """The largest second difference of the sound over [start, start + length),
     either channel, on the 0..1 scale. Music and pads bend smoothly from sample
     to sample; a sound cut in one sample (a click) breaks the line and shows
     here as a spike about the size of the jump."""
-    raw = subprocess.run(["sox", "--ignore-length", run.wav_path, "-t", "s16", "-",
-                          "trim", "%.3f" % start, "%.3f" % length],
-                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60).stdout
-    samples = array.array("h", raw[:len(raw) - len(raw) % 4])
-    sharpest = 0
-    for channel in (0, 1):
-        line = samples[channel::2]
-        for i in range(2, len(line)):
-            sharpest = max(sharpest, abs(line[i] - 2 * line[i - 1] + line[i - 2]))
-    return sharpest / 32768.0
+    return max(_steps(run, start, length), default=0.0)
+
+
+def first_step_above(run, start, length, level):
+    """Where in the capture (seconds) the first second difference above `level`
+    lies within [start, start + length), or None."""
+    for i, step in enumerate(_steps(run, start, length)):
+        if step > level:
+            return max(0.0, start) + (i + 2) / float(WAV_RATE)
+    return None
 
 
 # The error sound, soft as it is, lifts the menu music's 50 ms windows above

@@ -1,8 +1,9 @@
 """The life of a normal level in the real game: every world started from the
 world list by its number key and by a click on its row, the board on screen,
-pausing and resuming (the grab keys ignored, the drone and music silent),
-the music layers after the first catch (no quieter than the drone, panned,
-and no click as the drone stops), leaving with a result that the world
+pausing and resuming (the grab keys ignored, the drone and music silent,
+no click as the sounds go and come back), the music layers after the first
+catch (no quieter than the drone, panned, and no click as the drone stops or
+as they pause), no click as the drone starts, leaving with a result that the world
 list and the profile then show, and closing the window in the middle of a level."""
 
 import time
@@ -12,11 +13,15 @@ from harness import GameTestCase, HarnessError, image_stats
 from support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROUTE_KEYS, ROUTES_CLEARED,
                      ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, channel_loudness,
                      colour_means, count_lines, keep_files_when_asked, loudness, open_normal_list,
-                     read_profile, row_point, sharpest_step, tap, tap_until_log, wait_for_count,
+                     first_step_above, read_profile, row_point, sharpest_step, tap, tap_until_log, wait_for_count,
                      wait_for_menu, wav_position)
 
 W, H = 1280, 800
 RESULTS_SLIDE = 1.3   # the pause panel slides in or out in about a second
+# The menu's click sound: its first step is above CLICK_STEP, and it has died
+# down below any click threshold within CLICK_SECONDS.
+CLICK_STEP = 0.05
+CLICK_SECONDS = 0.05
 
 
 def corner_regions():
@@ -124,6 +129,7 @@ class LevelTest(GameTestCase):
         open_normal_list(run)
         empty_list = run.screenshot("world_list")
 
+        clicked_at = wav_position(run)
         run.click(*row_point(row, W, H))
         wait_for_count(run, INIT_ROUTES, 1, timeout=30)
         start = wav_position(run)
@@ -134,6 +140,7 @@ class LevelTest(GameTestCase):
 
         # Paused with Space: the panel, the drone silent, the grab keys ignored
         # (a press with nothing in reach would play the route's touch sound).
+        pressed_at = wav_position(run)
         run.key("space")
         time.sleep(RESULTS_SLIDE)
         paused_at = wav_position(run)
@@ -152,6 +159,24 @@ class LevelTest(GameTestCase):
         time.sleep(RESULTS_SLIDE + 2.5)
         self.assertGreater(loudness(run, resumed_at + RESULTS_SLIDE, 2.0), 0.01,
                            "the drone did not come back after the pause")
+        # No click where the drone starts and the menu music gives way to it
+        # (from the end of the row's click sound to well after the level
+        # start), nor where it pauses and resumes. The drone bends smoothly,
+        # so even a soft sample-sized jump stands out. (Measured while the
+        # level goes on, where nothing is at stake yet.)
+        steady = sharpest_step(run, start + 1.0, 2.5)
+        click_heard = first_step_above(run, clicked_at - 0.2, start + 1.2 - clicked_at, CLICK_STEP)
+        self.assertIsNotNone(click_heard, "the row's click is not heard")
+        at_start = sharpest_step(run, click_heard + CLICK_SECONDS, start + 1.0 - click_heard - CLICK_SECONDS)
+        at_pause = sharpest_step(run, pressed_at, paused_at - pressed_at)
+        at_resume = sharpest_step(run, resumed_at, RESULTS_SLIDE + 2.0)
+        print("sharpest step: drone %.4f, at its start %.4f, at the pause %.4f, at the resume %.4f"
+              % (steady, at_start, at_pause, at_resume))
+        # (the drone cut at the pause or started whole jumped about 0.01 to 0.09;
+        # faded, no more than the drone's own bends)
+        self.assertLess(at_start, max(3.0 * steady, 0.02), "a click where the drone starts")
+        self.assertLess(at_pause, max(3.0 * steady, 0.005), "a click where the drone pauses")
+        self.assertLess(at_resume, max(3.0 * steady, 0.005), "a click where the drone resumes")
         self.assertLess(changed_pixels(board, run.screenshot("resumed"), PANEL), W * H // 20,
                         "the pause panel is still shown")
 
@@ -168,7 +193,6 @@ class LevelTest(GameTestCase):
         # No click where the drone stops: a sound cut in one sample breaks the
         # smooth line of the drone (a step of 0.1 when it was cut); the
         # touch sounds of the presses before the catch stay far below that.
-        steady = sharpest_step(run, start + 1.0, 2.5)
         at_stop = sharpest_step(run, caught_at - 1.5, 2.0)
         print("drone %.4f, first layer %.4f (left %.4f, right %.4f), sharpest step: drone %.4f, at its stop %.4f"
               % (drone, layers, left, right, steady, at_stop))
@@ -177,12 +201,20 @@ class LevelTest(GameTestCase):
         self.assertGreater(right, left * 1.2, "CITRUS's layer does not lean right")
         self.assertLess(at_stop, max(3.0 * steady, 0.02), "a click where the drone stops")
 
-        # Paused with Escape: music silent; a second Escape leaves with the result.
+        # Paused with Escape: music silent, faded out rather than cut (a miss
+        # glitching the layer shows in its own steps, so they set the bar;
+        # measured once paused, when misses cost nothing);
+        # a second Escape leaves with the result.
+        pressed_at = wav_position(run)
         run.key("Escape")
         time.sleep(RESULTS_SLIDE)
         paused_at = wav_position(run)
         time.sleep(1.5)
         self.assertLess(loudness(run, paused_at, 1.2), 0.002, "the layers go on while paused")
+        layers_steady = sharpest_step(run, caught_at + 0.5, 3.5)
+        at_layers_pause = sharpest_step(run, pressed_at, paused_at - pressed_at)
+        print("sharpest step: layers %.4f, at their pause %.4f" % (layers_steady, at_layers_pause))
+        self.assertLess(at_layers_pause, max(3.0 * layers_steady, 0.005), "a click where the layers pause")
         run.key("Escape")
         wait_for_count(run, ROUTES_CLEARED, 2)   # the start's and the leave's
         time.sleep(PANEL_SLIDE)

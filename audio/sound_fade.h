@@ -1,0 +1,24 @@
+#pragma once
+// A sound stopped in one sample clicks. SoundFadeOut lowers it to silence over
+// a few frames instead, stops it once it has been silent a while (the audio
+// device has then lowered it all the way) and gives it back its volume for the
+// next time it plays.
+#include <SFML/Audio/Sound.hpp>
+
+class SoundFadeOut {
+public:
+    // Starts fading `sound` out over `seconds`; a sound that is not playing is
+    // simply stopped. The sound must outlive the fade.
+    void start(sf::Sound& sound, float seconds);
+    // One frame of the fade.
+    void update(float dt);
+    // The fade ends here: the sound keeps playing (or not) at its own volume.
+    void cancel();
+    bool running() const { return sound != nullptr; }
+
+private:
+    sf::Sound* sound = nullptr;
+    float fullVolume = 0.0f;
+    float length = 0.0f;
+    float left = 0.0f;
+};
