@@ -26,6 +26,9 @@ void restartLevel(Game& game, Interface& iface, LevelFrameOutcome& outcome)
     *game.log << "on recommence" << std::endl;
     outcome.cursor = MouseCursor::Hidden;
     game.initRoutes();
+    // The new attempt's board is silent until its first catch, as at the level
+    // start: its drone plays meanwhile (the last attempt's catches stopped it).
+    game.startDrone();
     iface.screen = game.exploreMode ? ExplorePlay : NormalPlay;
     iface.resultsShown = false;
     iface.bannerVisible = false;

@@ -90,3 +90,17 @@ TEST(LevelFrame, ResultsKeysRestartOrGoBackToTheWorldList)
         EXPECT_EQ(outcome.cursor, c.cursor);
     }
 }
+
+TEST(LevelFrame, ARestartedLevelHasItsDroneAgain)
+{
+    // A finished level: its first catch faded the drone out long ago.
+    GameRig rig(1, false);
+    rig.game.fadeOutDrone();
+    for (int f = 0; f < 60; ++f) rig.frame(Keys{});
+    ASSERT_FALSE(rig.game.droneHeard());
+    rig.iface.screen = Results;
+
+    rig.step(withEvents({keyPress(sf::Keyboard::Space)}));
+    EXPECT_TRUE(rig.game.droneOn);
+    EXPECT_EQ(rig.game.drones[rig.game.currentDrone].getStatus(), sf::SoundSource::Playing);
+}
