@@ -8,11 +8,12 @@ Positions and tables come from the game itself: `zentrel-assets --tables`
 import array
 import json
 import os
+import shutil
 import struct
 import subprocess
 import time
 
-from harness import HarnessError, wav_stats
+from harness import HarnessError, image_stats, wav_stats
 
 
 def _read_tables():
@@ -502,3 +503,19 @@ def keep_shot(path, name):
     if folder:
         os.makedirs(folder, exist_ok=True)
         subprocess.run(["cp", path, os.path.join(folder, name + ".png")], check=False)
+
+
+def kept_screenshot(run, folder, name):
+    """Takes a screenshot, keeps it as ZENTREL_ARTIFACTS/<folder>/<width>x<height>/<name>.png
+    for looking at by eye, and fails on a black screen (which would prove nothing)."""
+    path = run.screenshot(name)
+    size = "%dx%d" % (run.display.width, run.display.height)
+    artifacts = os.environ.get("ZENTREL_ARTIFACTS")
+    if artifacts:
+        kept = os.path.join(artifacts, folder, size)
+        os.makedirs(kept, exist_ok=True)
+        shutil.copy2(path, os.path.join(kept, name + ".png"))
+    mean, _ = image_stats(path)
+    if mean <= 0.05:
+        raise HarnessError("%s at %s: the screen is black" % (name, size))
+    return path

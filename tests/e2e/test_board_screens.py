@@ -4,15 +4,14 @@ steps and a level of every world, each screenshot kept in the artifacts folder
 Checked here: nothing black, each route's keycap on the board (and the large
 one of the tutorial's step), the step's words in their box."""
 
-import os
-import shutil
 import time
 import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
-from support import (INIT_ROUTES, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, colour_means, start_from_normal_list,
-                     wait_for_count, wait_for_menu)
+from support import (INIT_ROUTES, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, colour_means, kept_screenshot,
+                     start_from_normal_list, wait_for_count, wait_for_menu)
 
+SCREENS = "board_screens"   # the artifacts folder
 SIZES = ((1920, 1080), (1280, 1024), (1280, 800), (2560, 1080), (3840, 2160))
 TUTORIAL_KEY = "0"
 RESULTS_SLIDE = 1.3
@@ -40,21 +39,6 @@ def keycap_face(rect, width, height):
 
 
 class BoardScreensTest(GameTestCase):
-
-    def keep(self, path, size, name):
-        artifacts = os.environ.get("ZENTREL_ARTIFACTS")
-        if not artifacts:
-            return
-        folder = os.path.join(artifacts, "board_screens", "%dx%d" % size)
-        os.makedirs(folder, exist_ok=True)
-        shutil.copy2(path, os.path.join(folder, name + ".png"))
-
-    def shot(self, run, size, name):
-        path = run.screenshot(name)
-        self.keep(path, size, name)
-        mean, _ = image_stats(path)
-        self.assertGreater(mean, 0.05, "%s at %dx%d: the screen is black" % (name, size[0], size[1]))
-        return path
 
     def assert_keycaps(self, path, rects, size, what):
         for route, rect in enumerate(rects):
@@ -85,13 +69,13 @@ class BoardScreensTest(GameTestCase):
         wait_for_menu(run)
         start_from_normal_list(run, TUTORIAL_KEY)
         time.sleep(1.5)
-        intro = self.shot(run, size, "tutorial_intro")
+        intro = kept_screenshot(run, SCREENS, "tutorial_intro")
         self.assert_keycaps(intro, BOARD_KEYCAPS, size, "board keycap")
         self.assertGreater(image_stats(intro, on_screen(STEP_BOX, width, height))[1], 0.1,
                            "no words in the step box at %dx%d" % size)
         run.key("space")
         time.sleep(2.0)
-        step_one = self.shot(run, size, "tutorial_step1")
+        step_one = kept_screenshot(run, SCREENS, "tutorial_step1")
         self.assert_keycaps(step_one, TUTORIAL_KEYCAPS[3:4], size, "large tutorial keycap")
         run.key("Escape")
         wait_for_count(run, ROUTES_CLEARED, 2, timeout=15)
@@ -103,7 +87,7 @@ class BoardScreensTest(GameTestCase):
             starts += 1
             wait_for_count(run, INIT_ROUTES, starts, timeout=60)
             time.sleep(1.5)
-            board = self.shot(run, size, "world%d" % world)
+            board = kept_screenshot(run, SCREENS, "world%d" % world)
             self.assert_keycaps(board, BOARD_KEYCAPS, size, "board keycap")
             self.leave_level(run, 2 * starts)
         run.close_window()

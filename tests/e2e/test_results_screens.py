@@ -10,16 +10,17 @@ result line in its box, the log's final score is the one the panel shows."""
 
 import os
 import re
-import shutil
 import time
 import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
-from support import (MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, profile_bytes, read_profile,
-                     start_from_normal_list, tap, tap_until_log, wait_for_menu)
+from support import (MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, kept_screenshot, profile_bytes,
+                     read_profile, start_from_normal_list, tap, tap_until_log, wait_for_menu)
 
-SIZES = tuple(tuple(int(v) for v in size.split("x"))
-              for size in os.environ.get("ZENTREL_RESULTS_SIZES", "1920x1080 1280x1024 1280x800 2560x1080 3840x2160").split())
+SCREENS = "results_screens"   # the artifacts folder
+# Set ZENTREL_RESULTS_SIZES ("1280x800 ...") to play fewer sizes by hand.
+SIZES_TEXT = os.environ.get("ZENTREL_RESULTS_SIZES", "1920x1080 1280x1024 1280x800 2560x1080 3840x2160")
+SIZES = tuple(tuple(int(v) for v in size.split("x")) for size in SIZES_TEXT.split())
 # The world with the shortest break music: its final stage lasts 112 s.
 WORLD = 1
 FINISH_CHORD = ("q", "x", "KP_7")
@@ -44,20 +45,6 @@ def panel_text_region(width, height):
 
 
 class ResultsScreensTest(GameTestCase):
-
-    def keep(self, path, size, name):
-        artifacts = os.environ.get("ZENTREL_ARTIFACTS")
-        if artifacts:
-            folder = os.path.join(artifacts, "results_screens", "%dx%d" % size)
-            os.makedirs(folder, exist_ok=True)
-            shutil.copy2(path, os.path.join(folder, name + ".png"))
-
-    def shot(self, run, size, name):
-        path = run.screenshot(name)
-        self.keep(path, size, name)
-        mean, _ = image_stats(path)
-        self.assertGreater(mean, 0.05, "%s at %dx%d: the screen is black" % (name, size[0], size[1]))
-        return path
 
     def test_final_stage_and_results_at_five_sizes(self):
         for size in SIZES:
@@ -111,7 +98,7 @@ class ResultsScreensTest(GameTestCase):
 
         time.sleep(BANNER_SECONDS)
         plate = plate_region(width, height)
-        first = self.shot(run, size, "final_stage")
+        first = kept_screenshot(run, SCREENS, "final_stage")
         time.sleep(2.5)
         second = run.screenshot("final_stage_later")
         self.assertGreater(changed_pixels(first, second, plate), 20,
@@ -119,7 +106,7 @@ class ResultsScreensTest(GameTestCase):
 
         score = self.tap_until_level_end(run, timeout=240)
         time.sleep(RESULTS_SLIDE)
-        results = self.shot(run, size, "results_new_record" if completed_before else "results")
+        results = kept_screenshot(run, SCREENS, "results_new_record" if completed_before else "results")
         box_mean, box_spread = image_stats(results, panel_text_region(width, height))
         self.assertGreater(box_mean, 0.6, "the result box is not on screen at %dx%d" % size)
         self.assertGreater(box_spread, 0.08, "no result line in its box at %dx%d" % size)

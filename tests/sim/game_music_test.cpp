@@ -11,14 +11,6 @@
 
 namespace {
 
-sf::Event keyPress(sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = {key, false, false, false, false};
-    return event;
-}
-
 // Frames of the pause fade alone, until it is over.
 void settlePauseFade(Game& game)
 {

@@ -28,6 +28,14 @@ GameRig::DisplayNeeded::DisplayNeeded()
         throw std::runtime_error("the game's textures need an X display: none is set and Xvfb did not start");
 }
 
+sf::Event keyPress(sf::Keyboard::Key key)
+{
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    event.key = {key, false, false, false, false};
+    return event;
+}
+
 void writeBreakMusic(int track, float seconds)
 {
     const std::string path = breakMusicFile(track);

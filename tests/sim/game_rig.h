@@ -13,6 +13,7 @@
 #include "ui/screens.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Window/Event.hpp>
 #include <array>
 #include <functional>
 #include <sstream>
@@ -93,3 +94,6 @@ public:
 
 // Writes a short silent Ogg break music where loadBreakMusic looks for it.
 void writeBreakMusic(int track, float seconds = 3.0f);
+
+// A key-press event as the window would hand it to the level frame.
+sf::Event keyPress(sf::Keyboard::Key key);

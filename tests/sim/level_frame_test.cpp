@@ -6,14 +6,6 @@
 
 namespace {
 
-sf::Event keyPress(sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = {key, false, false, false, false};
-    return event;
-}
-
 LevelFrameInput withEvents(std::vector<sf::Event> events)
 {
     LevelFrameInput input;

@@ -39,14 +39,6 @@ constexpr long exploreHandsOffFrame = static_cast<long>(150.0f / rigFrameTime);
 constexpr long pauseFrame = 600;
 constexpr long resumeFrame = 700;
 
-sf::Event keyPress(sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = {key, false, false, false, false};
-    return event;
-}
-
 // The script's own generator, so the input does not depend on the library's distributions.
 class Script {
 public:
