@@ -4,6 +4,22 @@
 
 #include <algorithm>
 
+bool FadeLevel::lower(float dt, float seconds)
+{
+    if (level <= 0.0f) {
+        silentFor += dt;
+        return silentFor >= mix::silentBeforeStopSeconds;
+    }
+    silentFor = 0.0f;
+    level = std::max(0.0f, level - dt / seconds);
+    return false;
+}
+
+void FadeLevel::raise(float dt, float seconds)
+{
+    level = std::min(1.0f, level + dt / seconds);
+}
+
 void SoundFadeOut::start(sf::Sound& target, float seconds)
 {
     cancel();
@@ -14,22 +30,19 @@ void SoundFadeOut::start(sf::Sound& target, float seconds)
     sound = &target;
     fullVolume = target.getVolume();
     length = seconds;
-    left = seconds;
+    fade = FadeLevel{};
 }
 
 void SoundFadeOut::update(float dt)
 {
     if (!sound)
         return;
-    // Past the end of the fade the time left runs on below 0: the sound stays
-    // silent for silentBeforeStopSeconds before it stops.
-    if (left <= -mix::silentBeforeStopSeconds) {
+    if (fade.lower(dt, length)) {
         sound->stop();
         cancel();
         return;
     }
-    left -= dt;
-    sound->setVolume(fullVolume * std::max(0.0f, left) / length);
+    sound->setVolume(fullVolume * fade.level);
 }
 
 void SoundFadeOut::cancel()

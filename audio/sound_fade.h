@@ -5,6 +5,20 @@
 // next time it plays.
 #include <SFML/Audio/Sound.hpp>
 
+// A fade's level, 0 silent to 1 full, for every sound that must not be cut:
+// lowered to silence, it says when it has been silent long enough for the
+// sound to be stopped or paused (the audio device takes up a new volume only
+// at its next update).
+struct FadeLevel {
+    float level = 1.0f;
+    float silentFor = 0.0f;   // seconds at 0 while being lowered
+
+    // One frame of a fade out over `seconds`; true once silent long enough.
+    bool lower(float dt, float seconds);
+    // One frame of a fade in over `seconds`.
+    void raise(float dt, float seconds);
+};
+
 class SoundFadeOut {
 public:
     // Starts fading `sound` out over `seconds`; a sound that is not playing is
@@ -20,5 +34,5 @@ private:
     sf::Sound* sound = nullptr;
     float fullVolume = 0.0f;
     float length = 0.0f;
-    float left = 0.0f;
+    FadeLevel fade;
 };

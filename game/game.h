@@ -3,6 +3,7 @@
 // clocks and score, the world's break music and the drones that play while the
 // board is silent. One Game lives for the whole run; every level start rebuilds
 // only its routes.
+#include "audio/sound_fade.h"
 #include "board/route.h"
 
 #include <SFML/Audio/Music.hpp>
@@ -81,13 +82,11 @@ public:
     bool tutorialRequested = false;
     bool droneOn = false;
     bool droneFading = false;
-    float droneLevel = 0.0f;      // the drone's fade: 0 silent, 1 full
-    float droneSilentFor = 0.0f;  // seconds the fading drone has been silent
+    FadeLevel droneFade{0.0f, 0.0f};   // the drone's own fade in and out
     enum class PauseFade { None, Out, In };
     PauseFade pauseFade = PauseFade::None;
-    float pauseGain = 1.0f;       // every sound of the level plays at its volume times this
+    FadeLevel pauseGain;          // every sound of the level plays at its volume times this
     bool soundsPaused = false;    // the pause fade is over and the sounds are paused
-    float pauseSilentFor = 0.0f;  // seconds the fading-out sounds have been silent
     float musicVolume = 100.0f;   // as last set, before the pause fade
     bool startRequested = false;
     bool paused = false;

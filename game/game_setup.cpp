@@ -88,8 +88,7 @@ void Game::clearRoutes()
     // above, and the next level starts with none of that fade.
     pauseFade = PauseFade::None;
     soundsPaused = false;
-    pauseGain = 1.0f;
-    pauseSilentFor = 0.0f;
+    pauseGain = FadeLevel{};
     for (Route& route : routes)
         route.setSoundFade(1.0f);
     routes.clear();

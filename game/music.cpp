@@ -37,7 +37,7 @@ bool Game::hasDrone() const
 void Game::applyDroneVolume()
 {
     if (hasDrone())
-        drones[currentDrone].setVolume(droneVolume * iface->volume * droneLevel * pauseGain);
+        drones[currentDrone].setVolume(droneVolume * iface->volume * droneFade.level * pauseGain.level);
 }
 
 void Game::startDrone()
@@ -59,7 +59,7 @@ void Game::startDrone()
     // silent and updateDroneFade brings it in.
     if (hasDrone()) {
         sf::Sound& drone = drones[currentDrone];
-        droneLevel = 0.0f;
+        droneFade = FadeLevel{0.0f, 0.0f};
         applyDroneVolume();
         drone.setLoop(true);
         drone.play();
@@ -75,8 +75,7 @@ void Game::stopDrones()
     }
     droneOn = false;
     droneFading = false;
-    droneLevel = 0.0f;
-    droneSilentFor = 0.0f;
+    droneFade = FadeLevel{0.0f, 0.0f};
 }
 
 void Game::fadeOutDrone()
@@ -98,20 +97,12 @@ void Game::updateDroneFade(float dt)
     if (droneFading) {
         // Stopped only once it has been silent a while, so the audio device has
         // lowered it all the way when the sound ends.
-        if (!hasDrone()) {
+        if (!hasDrone() || droneFade.lower(dt, mix::droneFadeSeconds)) {
             stopDrones();
             return;
         }
-        if (droneLevel <= 0.0f) {
-            droneSilentFor += dt;
-            if (droneSilentFor >= mix::silentBeforeStopSeconds)
-                stopDrones();
-            return;
-        }
-        droneSilentFor = 0.0f;
-        droneLevel = std::max(0.0f, droneLevel - dt / mix::droneFadeSeconds);
-    } else if (droneOn && droneLevel < 1.0f) {
-        droneLevel = std::min(1.0f, droneLevel + dt / mix::droneFadeInSeconds);
+    } else if (droneOn && droneFade.level < 1.0f) {
+        droneFade.raise(dt, mix::droneFadeInSeconds);
     } else {
         return;
     }
@@ -138,15 +129,15 @@ void Game::resumeDrone()
 void Game::setMusicVolume(float volume)
 {
     musicVolume = volume;
-    music.setVolume(musicVolume * pauseGain);
+    music.setVolume(musicVolume * pauseGain.level);
 }
 
 void Game::applyPauseGain()
 {
     applyDroneVolume();
-    music.setVolume(musicVolume * pauseGain);
+    music.setVolume(musicVolume * pauseGain.level);
     for (Route& route : routes)
-        route.setSoundFade(pauseGain);
+        route.setSoundFade(pauseGain.level);
 }
 
 void Game::pauseSession()
@@ -170,7 +161,7 @@ void Game::resumeSession()
         resumeDrone();
         soundsPaused = false;
     }
-    pauseFade = pauseGain < 1.0f ? PauseFade::In : PauseFade::None;
+    pauseFade = pauseGain.level < 1.0f ? PauseFade::In : PauseFade::None;
     paused = false;
 }
 
@@ -178,10 +169,7 @@ void Game::updatePauseFade(float dt)
 {
     if (pauseFade == PauseFade::Out) {
         // Paused only once silent a while, as the drone is stopped.
-        if (pauseGain <= 0.0f) {
-            pauseSilentFor += dt;
-            if (pauseSilentFor < mix::silentBeforeStopSeconds)
-                return;
+        if (pauseGain.lower(dt, mix::pauseFadeSeconds)) {
             pauseDrone();
             if (finalMusicOn)
                 music.pause();
@@ -191,11 +179,9 @@ void Game::updatePauseFade(float dt)
             pauseFade = PauseFade::None;
             return;
         }
-        pauseSilentFor = 0.0f;
-        pauseGain = std::max(0.0f, pauseGain - dt / mix::pauseFadeSeconds);
     } else if (pauseFade == PauseFade::In) {
-        pauseGain = std::min(1.0f, pauseGain + dt / mix::pauseFadeSeconds);
-        if (pauseGain >= 1.0f)
+        pauseGain.raise(dt, mix::pauseFadeSeconds);
+        if (pauseGain.level >= 1.0f)
             pauseFade = PauseFade::None;
     } else {
         return;
