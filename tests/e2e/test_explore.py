@@ -12,7 +12,7 @@ from harness import GameTestCase, HarnessError, image_stats
 from support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROW_KEYS, ROW_WORLD,
                            WORLD_TRACK, changed_pixels, count_lines, keep_files_when_asked,
                            open_explore_list, profile_bytes, read_profile, wait_for_count,
-                           wait_for_menu)
+                           wait_for_menu, wait_for_screen)
 
 W, H = 1280, 800
 ROW = 0                                  # the top row: world 1
@@ -33,7 +33,8 @@ class ExploreTest(GameTestCase):
 
     def wait_for_results(self, run, name):
         """Screenshots every couple of seconds until the results panel is down
-        with a result line in its box; returns that screenshot."""
+        with a result line in its box, then until it has come to rest: keys
+        pressed while it slides are not for it. Returns the last screenshot."""
         deadline = time.monotonic() + END_TIMEOUT
         count = 0
         while time.monotonic() < deadline:
@@ -41,7 +42,7 @@ class ExploreTest(GameTestCase):
             count += 1
             shot = run.screenshot("%s_%02d" % (name, count))
             if image_stats(shot, PANEL_FLOOR)[0] > 0.8 and image_stats(shot, RESULT_BOX)[1] > 0.1:
-                return shot
+                return wait_for_screen(run, name + "_still")
         raise HarnessError("no results panel within %ss" % END_TIMEOUT)
 
     def test_idle_explore_run_ends_by_itself_and_restarts(self):
