@@ -75,6 +75,12 @@ void tutorialEvent(Game& game, Interface& iface, const TutorialGate& gate, const
                    LevelFrameOutcome& outcome)
 {
     if (event.type != sf::Event::KeyPressed) return;
+    // Escape leaves at any step: it neither sends the first creature nor, on
+    // "Well done!", starts the level it would leave at once.
+    if (event.key.code == sf::Keyboard::Escape) {
+        outcome.leave = LevelLeave::ToWorldList;
+        return;
+    }
     if (iface.tutorialStep == 0) {
         iface.tutorialStep = 1;
         game.routes[3].tutorialRequest = true;
@@ -86,7 +92,6 @@ void tutorialEvent(Game& game, Interface& iface, const TutorialGate& gate, const
         iface.screen = NormalPlay;
         game.initRoutes();
     }
-    if (event.key.code == sf::Keyboard::Escape) outcome.leave = LevelLeave::ToWorldList;
 }
 
 void levelEvent(Game& game, Interface& iface, const TutorialGate& gate, const sf::Event& event, sf::Vector2f mouse,

@@ -1,15 +1,17 @@
-"""The board as a player sees it at five window sizes: the tutorial's first
-steps and a level of every world, each screenshot kept in the artifacts folder
-(ZENTREL_ARTIFACTS/board_screens/<width>x<height>/) for looking at by eye.
-Checked here: nothing black, each route's keycap on the board (and the large
-one of the tutorial's step), the step's words in their box."""
+"""The board as a player sees it at five window sizes: every step of the
+tutorial up to "Well done!" and a level of every world, each screenshot kept
+in the artifacts folder (ZENTREL_ARTIFACTS/board_screens/<width>x<height>/)
+for looking at by eye. Checked here: nothing black, each route's keycap on the
+board (and the large ones of the tutorial's step), each step's own words in
+their box."""
 
 import time
 import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
-from support import (INIT_ROUTES, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, colour_means, kept_screenshot,
-                     start_from_normal_list, wait_for_count, wait_for_menu)
+from support import (INIT_ROUTES, ROUTE_KEYS, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, changed_pixels,
+                     colour_means, kept_screenshot, start_from_normal_list, tap_until_log, wait_for_count,
+                     wait_for_menu)
 
 SCREENS = "board_screens"   # the artifacts folder
 SIZES = ((1920, 1080), (1280, 1024), (1280, 800), (2560, 1080), (3840, 2160))
@@ -19,6 +21,12 @@ BOARD_KEYCAPS = TABLES["board"]["keycaps"]
 TUTORIAL_KEYCAPS = TABLES["board"]["tutorialKeycaps"]
 STEP_BOX = TABLES["board"]["tutorialStepBox"]
 VARIANTS = TABLES["pictures"]["resolutionVariants"]   # widest first
+# After the first step: the log line of each later step, its screenshot, and
+# the routes whose large keycaps it shows ("Well done!" shows none).
+LATER_STEPS = (("tutorial step 2", "tutorial_step2", (0,)),
+               ("tutorial step 3", "tutorial_step3", (1, 2)),
+               ("well done shown", "tutorial_well_done", ()))
+STEPS_TIMEOUT = 150   # a catch can take a few seconds of tapping on a busy machine
 
 
 def on_screen(rect, width, height):
@@ -40,8 +48,9 @@ def keycap_face(rect, width, height):
 
 class BoardScreensTest(GameTestCase):
 
-    def assert_keycaps(self, path, rects, size, what):
-        for route, rect in enumerate(rects):
+    def assert_keycaps(self, path, caps, size, what):
+        """`caps`: (route, board rectangle) of every keycap that must show."""
+        for route, rect in caps:
             bright = min(colour_means(path, keycap_face(rect, *size)))
             self.assertGreater(bright, 0.7, "%s of route %d missing at %dx%d" % (what, route, size[0], size[1]))
 
@@ -58,6 +67,18 @@ class BoardScreensTest(GameTestCase):
                     raise
         time.sleep(0.5)
 
+    def walk_later_steps(self, run, size, previous):
+        """Catches creatures until each later step shows; each has its own words."""
+        box = on_screen(STEP_BOX, *size)
+        for line, name, routes in LATER_STEPS:
+            tap_until_log(run, ROUTE_KEYS, line, timeout=STEPS_TIMEOUT)
+            time.sleep(1.0)
+            shot = kept_screenshot(run, SCREENS, name)
+            self.assert_keycaps(shot, [(r, TUTORIAL_KEYCAPS[r]) for r in routes], size, "large keycap at " + name)
+            self.assertGreater(changed_pixels(previous, shot, box), 1000,
+                               "%s kept the last step's words at %dx%d" % ((name,) + size))
+            previous = shot
+
     def test_tutorial_and_every_world_at_five_sizes(self):
         for size in SIZES:
             with self.subTest(size="%dx%d" % size):
@@ -70,13 +91,14 @@ class BoardScreensTest(GameTestCase):
         start_from_normal_list(run, TUTORIAL_KEY)
         time.sleep(1.5)
         intro = kept_screenshot(run, SCREENS, "tutorial_intro")
-        self.assert_keycaps(intro, BOARD_KEYCAPS, size, "board keycap")
+        self.assert_keycaps(intro, enumerate(BOARD_KEYCAPS), size, "board keycap")
         self.assertGreater(image_stats(intro, on_screen(STEP_BOX, width, height))[1], 0.1,
                            "no words in the step box at %dx%d" % size)
         run.key("space")
         time.sleep(2.0)
         step_one = kept_screenshot(run, SCREENS, "tutorial_step1")
-        self.assert_keycaps(step_one, TUTORIAL_KEYCAPS[3:4], size, "large tutorial keycap")
+        self.assert_keycaps(step_one, [(3, TUTORIAL_KEYCAPS[3])], size, "large tutorial keycap")
+        self.walk_later_steps(run, size, step_one)
         run.key("Escape")
         wait_for_count(run, ROUTES_CLEARED, 2, timeout=15)
         time.sleep(1.0)
@@ -88,7 +110,7 @@ class BoardScreensTest(GameTestCase):
             wait_for_count(run, INIT_ROUTES, starts, timeout=60)
             time.sleep(1.5)
             board = kept_screenshot(run, SCREENS, "world%d" % world)
-            self.assert_keycaps(board, BOARD_KEYCAPS, size, "board keycap")
+            self.assert_keycaps(board, enumerate(BOARD_KEYCAPS), size, "board keycap")
             self.leave_level(run, 2 * starts)
         run.close_window()
         run.wait_exit(60)

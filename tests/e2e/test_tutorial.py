@@ -3,8 +3,6 @@ Escape at any step, and played through its steps (a key, then catches on each
 route in turn) to "Well done!", which a key leaves for "start !" only once it
 has been read, the same world going on as a normal level."""
 
-import os
-import shutil
 import time
 import unittest
 
@@ -21,15 +19,6 @@ INTRO = (int(W * 0.22), 0, int(W * 0.56), int(H * 0.2))
 STEP_ONE = INTRO
 PANEL = (int(W * 0.1), int(H * 0.3), int(W * 0.8), int(H * 0.35))
 STEPS_TIMEOUT = 150   # four catches, each a few seconds of tapping on a busy machine
-
-
-def keep_for_looking(path):
-    """Keeps a screenshot of a tutorial step among the board screenshots."""
-    artifacts = os.environ.get("ZENTREL_ARTIFACTS")
-    if artifacts:
-        folder = os.path.join(artifacts, "board_screens", "%dx%d" % (W, H))
-        os.makedirs(folder, exist_ok=True)
-        shutil.copy2(path, folder)
 
 
 class TutorialTest(GameTestCase):
@@ -68,11 +57,9 @@ class TutorialTest(GameTestCase):
             time.sleep(0.5)
         self.assertNotIn("start !", run.log_lines())
 
-        # Catches on route 3, route 0, then routes 1 and 2, each step with its own words.
-        for line, name in (("tutorial step 2", "tutorial_step2"), ("tutorial step 3", "tutorial_step3"),
-                           ("well done shown", "tutorial_well_done")):
+        # Catches on route 3, route 0, then routes 1 and 2.
+        for line in ("tutorial step 2", "tutorial step 3", "well done shown"):
             tap_until_log(run, ROUTE_KEYS, line, timeout=STEPS_TIMEOUT)
-            keep_for_looking(run.screenshot(name))
         # The keys of the last catch came before "Well done!" had been read: they
         # did not start the level. A key once it has been on screen a while does.
         self.assertNotIn("start !", run.log_lines())

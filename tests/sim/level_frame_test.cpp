@@ -96,3 +96,23 @@ TEST(LevelFrame, ARestartedLevelHasItsDroneAgain)
     EXPECT_TRUE(rig.game.droneOn);
     EXPECT_EQ(rig.game.drones[rig.game.currentDrone].getStatus(), sf::SoundSource::Playing);
 }
+
+TEST(LevelFrame, EscapeLeavesTheTutorialWithoutStartingTheLevel)
+{
+    // At the first words and on "Well done!" once it has been read, where any
+    // other key would send a creature or start the level.
+    for (const int step : {0, 4}) {
+        SCOPED_TRACE(step);
+        GameRig rig(0, false, 1, true);
+        rig.iface.tutorialStep = step;
+        rig.tutorialGate.open(rig.game.totalTime - tutorialStartDelay);
+        const std::string logBefore = rig.logText();
+
+        const LevelFrameOutcome outcome = rig.step(withEvents({keyPress(sf::Keyboard::Escape)}));
+        EXPECT_EQ(outcome.leave, LevelLeave::ToWorldList);
+        EXPECT_EQ(rig.iface.screen, Tutorial);
+        EXPECT_EQ(rig.iface.tutorialStep, step);
+        EXPECT_FALSE(rig.game.routes[3].tutorialRequest);
+        EXPECT_EQ(rig.logText(), logBefore);
+    }
+}
