@@ -77,7 +77,7 @@ void tutorialEvent(Game& game, Interface& iface, const TutorialGate& gate, const
     if (event.type != sf::Event::KeyPressed) return;
     // Escape leaves at any step: it neither sends the first creature nor, on
     // "Well done!", starts the level it would leave at once.
-    if (event.key.code == sf::Keyboard::Escape) {
+    if (isKey(event, sf::Keyboard::Escape)) {
         outcome.leave = LevelLeave::ToWorldList;
         return;
     }

@@ -336,6 +336,16 @@ void board(Json& json)
     json.beginList();
     for (const BoardRect& cap : tutorialKeycaps) rect(json, cap);
     json.endList();
+    // the routes whose large keycap each step shows, from the first words to "Well done!"
+    json.key("tutorialStepRoutes");
+    json.beginList();
+    for (int step = 0; step <= tutorialWellDone; ++step) {
+        std::vector<int> routes;
+        for (int r = 0; r < static_cast<int>(tutorialKeycaps.size()); ++r)
+            if (tutorialStepShowsRoute(step, r)) routes.push_back(r);
+        json.list(routes);
+    }
+    json.endList();
     json.key("tutorialStepBox");
     rect(json, tutorialStepBox);
     json.key("tutorialHintBox");

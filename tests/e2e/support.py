@@ -47,6 +47,13 @@ TUTORIAL_BAND = (_NORMAL_EDGES[0], _NORMAL_EDGES[1])
 ROW_BANDS = tuple(zip(_NORMAL_EDGES[1:-1], _NORMAL_EDGES[2:]))
 EXPLORE_ROW_BANDS = tuple(zip(MENUS["exploreListEdges"][:-1], MENUS["exploreListEdges"][1:]))
 
+# The tutorial: the key that starts it from the normal list, the log line of
+# each step after the first (catches on route 3, route 0, then routes 1 and 2),
+# and how long tapping may take to reach each of them on a busy machine.
+TUTORIAL_KEY = "0"
+TUTORIAL_LATER_STEPS = ("tutorial step 2", "tutorial step 3", "well done shown")
+TUTORIAL_STEP_TIMEOUT = 150
+
 # Lines written when a set of routes is built: once per level start or restart.
 INIT_ROUTES = "init routes !"
 # Written when the routes are cleared: by every start or restart (before the

@@ -9,24 +9,21 @@ import time
 import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
-from support import (INIT_ROUTES, ROUTE_KEYS, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, changed_pixels,
-                     colour_means, kept_screenshot, start_from_normal_list, tap_until_log, wait_for_count,
-                     wait_for_menu)
+from support import (INIT_ROUTES, ROUTE_KEYS, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, TUTORIAL_KEY,
+                     TUTORIAL_LATER_STEPS, TUTORIAL_STEP_TIMEOUT, changed_pixels, colour_means, kept_screenshot,
+                     start_from_normal_list, tap_until_log, wait_for_count, wait_for_menu)
 
 SCREENS = "board_screens"   # the artifacts folder
 SIZES = ((1920, 1080), (1280, 1024), (1280, 800), (2560, 1080), (3840, 2160))
-TUTORIAL_KEY = "0"
 RESULTS_SLIDE = 1.3
 BOARD_KEYCAPS = TABLES["board"]["keycaps"]
 TUTORIAL_KEYCAPS = TABLES["board"]["tutorialKeycaps"]
+# The routes whose large keycap each step shows, from the first words to "Well done!".
+STEP_ROUTES = TABLES["board"]["tutorialStepRoutes"]
 STEP_BOX = TABLES["board"]["tutorialStepBox"]
 VARIANTS = TABLES["pictures"]["resolutionVariants"]   # widest first
-# After the first step: the log line of each later step, its screenshot, and
-# the routes whose large keycaps it shows ("Well done!" shows none).
-LATER_STEPS = (("tutorial step 2", "tutorial_step2", (0,)),
-               ("tutorial step 3", "tutorial_step3", (1, 2)),
-               ("well done shown", "tutorial_well_done", ()))
-STEPS_TIMEOUT = 150   # a catch can take a few seconds of tapping on a busy machine
+# The screenshot of each step after the first.
+LATER_STEP_SHOTS = ("tutorial_step2", "tutorial_step3", "tutorial_well_done")
 
 
 def on_screen(rect, width, height):
@@ -48,9 +45,10 @@ def keycap_face(rect, width, height):
 
 class BoardScreensTest(GameTestCase):
 
-    def assert_keycaps(self, path, caps, size, what):
-        """`caps`: (route, board rectangle) of every keycap that must show."""
-        for route, rect in caps:
+    def assert_keycaps(self, path, rects, routes, size, what):
+        """Each of `routes` shows its keycap at its rectangle of `rects`."""
+        for route in routes:
+            rect = rects[route]
             bright = min(colour_means(path, keycap_face(rect, *size)))
             self.assertGreater(bright, 0.7, "%s of route %d missing at %dx%d" % (what, route, size[0], size[1]))
 
@@ -70,11 +68,11 @@ class BoardScreensTest(GameTestCase):
     def walk_later_steps(self, run, size, previous):
         """Catches creatures until each later step shows; each has its own words."""
         box = on_screen(STEP_BOX, *size)
-        for line, name, routes in LATER_STEPS:
-            tap_until_log(run, ROUTE_KEYS, line, timeout=STEPS_TIMEOUT)
+        for step, (line, name) in enumerate(zip(TUTORIAL_LATER_STEPS, LATER_STEP_SHOTS), start=2):
+            tap_until_log(run, ROUTE_KEYS, line, timeout=TUTORIAL_STEP_TIMEOUT)
             time.sleep(1.0)
             shot = kept_screenshot(run, SCREENS, name)
-            self.assert_keycaps(shot, [(r, TUTORIAL_KEYCAPS[r]) for r in routes], size, "large keycap at " + name)
+            self.assert_keycaps(shot, TUTORIAL_KEYCAPS, STEP_ROUTES[step], size, "large keycap at " + name)
             self.assertGreater(changed_pixels(previous, shot, box), 1000,
                                "%s kept the last step's words at %dx%d" % ((name,) + size))
             previous = shot
@@ -91,13 +89,13 @@ class BoardScreensTest(GameTestCase):
         start_from_normal_list(run, TUTORIAL_KEY)
         time.sleep(1.5)
         intro = kept_screenshot(run, SCREENS, "tutorial_intro")
-        self.assert_keycaps(intro, enumerate(BOARD_KEYCAPS), size, "board keycap")
+        self.assert_keycaps(intro, BOARD_KEYCAPS, range(len(BOARD_KEYCAPS)), size, "board keycap")
         self.assertGreater(image_stats(intro, on_screen(STEP_BOX, width, height))[1], 0.1,
                            "no words in the step box at %dx%d" % size)
         run.key("space")
         time.sleep(2.0)
         step_one = kept_screenshot(run, SCREENS, "tutorial_step1")
-        self.assert_keycaps(step_one, [(3, TUTORIAL_KEYCAPS[3])], size, "large tutorial keycap")
+        self.assert_keycaps(step_one, TUTORIAL_KEYCAPS, STEP_ROUTES[1], size, "large tutorial keycap")
         self.walk_later_steps(run, size, step_one)
         run.key("Escape")
         wait_for_count(run, ROUTES_CLEARED, 2, timeout=15)
@@ -110,7 +108,7 @@ class BoardScreensTest(GameTestCase):
             wait_for_count(run, INIT_ROUTES, starts, timeout=60)
             time.sleep(1.5)
             board = kept_screenshot(run, SCREENS, "world%d" % world)
-            self.assert_keycaps(board, enumerate(BOARD_KEYCAPS), size, "board keycap")
+            self.assert_keycaps(board, BOARD_KEYCAPS, range(len(BOARD_KEYCAPS)), size, "board keycap")
             self.leave_level(run, 2 * starts)
         run.close_window()
         run.wait_exit(60)

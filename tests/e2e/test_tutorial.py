@@ -7,18 +7,16 @@ import time
 import unittest
 
 from harness import GameTestCase, image_stats
-from support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, ROUTES_CLEARED,
-                           changed_pixels, count_lines, keep_files_when_asked, open_normal_list,
-                           tap_until_log, wait_for_count, wait_for_menu)
+from support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, ROUTES_CLEARED, TUTORIAL_KEY, TUTORIAL_LATER_STEPS,
+                     TUTORIAL_STEP_TIMEOUT, changed_pixels, count_lines, keep_files_when_asked, open_normal_list,
+                     tap_until_log, wait_for_count, wait_for_menu)
 
 W, H = 1280, 800
-TUTORIAL_KEY = "0"
 # Every step's words sit in one box at the top of the board, so a new step
 # changes what the box says; the large keycap of route 3 comes beside its lane.
 INTRO = (int(W * 0.22), 0, int(W * 0.56), int(H * 0.2))
 STEP_ONE = INTRO
 PANEL = (int(W * 0.1), int(H * 0.3), int(W * 0.8), int(H * 0.35))
-STEPS_TIMEOUT = 150   # four catches, each a few seconds of tapping on a busy machine
 
 
 class TutorialTest(GameTestCase):
@@ -58,8 +56,8 @@ class TutorialTest(GameTestCase):
         self.assertNotIn("start !", run.log_lines())
 
         # Catches on route 3, route 0, then routes 1 and 2.
-        for line in ("tutorial step 2", "tutorial step 3", "well done shown"):
-            tap_until_log(run, ROUTE_KEYS, line, timeout=STEPS_TIMEOUT)
+        for line in TUTORIAL_LATER_STEPS:
+            tap_until_log(run, ROUTE_KEYS, line, timeout=TUTORIAL_STEP_TIMEOUT)
         # The keys of the last catch came before "Well done!" had been read: they
         # did not start the level. A key once it has been on screen a while does.
         self.assertNotIn("start !", run.log_lines())
