@@ -3,6 +3,7 @@
 #include "app/frame_record.h"
 #include "app/frame_time.h"
 #include "app/options.h"
+#include "app/screen_trace.h"
 #include "audio/audio_diagnostics.h"
 #include "audio/sound_banks.h"
 #include "ui/screens.h"
@@ -71,6 +72,7 @@ int runFrame(App& app, const std::vector<sf::Event>& events)
 int runFrames(App& app)
 {
     FrameRecord& record = FrameRecord::instance();
+    ScreenTrace& trace = ScreenTrace::instance();
     bool menuShown = false;
     record.frame(-1);
     std::vector<sf::Event> events;
@@ -96,6 +98,7 @@ int runFrames(App& app)
         }
         if (app.exitCode >= 0) return app.exitCode;
         app.window.display();
+        trace.shown(*app.iface);
         if (record.active()) {
             record.frame(screen);
             if (!menuShown && screen == MainMenu) record.mark("menu-shown");

@@ -7,21 +7,19 @@
 // Marks: "menu-shown" (the first main-menu frame is on screen), "level-key"
 // (the key or click that starts a level), "level-start" (the frame that sets
 // the level up begins; the next F line is that frame).
-#include <string>
+#include "app/trace_file.h"
 
 class FrameRecord {
 public:
     // Opens the file named by the environment, if any.
     static FrameRecord& instance();
-    bool active() const { return fd >= 0; }
+    bool active() const { return file.active(); }
     void frame(int screen);
     void mark(const char* name);
 
 private:
     FrameRecord();
-    ~FrameRecord();
-    void write(const std::string& line);
-    int fd = -1;
+    TraceFile file;
     double lastFrameEnd = -1.0;
 };
 

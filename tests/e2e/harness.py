@@ -307,6 +307,15 @@ class WorkDir:
 # --------------------------------------------------------------------------
 # One run of the game
 
+# Every run draws at most this many frames a second unless its arguments say
+# otherwise: uncapped, a game on a software renderer takes every core it can
+# get, and tests running side by side would starve one another.
+GAME_FPS = 30
+
+# How long a screen may take to come to rest after a key on a busy machine:
+# a slide lasts a second of game time, and frames are capped at 1/12 s.
+SCREEN_TIMEOUT = 60
+
 # Lines that SFML writes on every run on the virtual screen (its OpenGL has no
 # swap control); they come from the test set-up, not from the game.
 DISPLAY_NOISE = ("Setting vertical sync not supported",)
@@ -345,7 +354,7 @@ class GameRun:
     it plays to `wav_path` (a 16-bit stereo 44.1 kHz WAV, filled in real time).
     """
 
-    def __init__(self, display, workdir, sound="null", binary=None, extra_env=None, args=()):
+    def __init__(self, display, workdir, sound="null", binary=None, extra_env=None, args=(), fps=GAME_FPS):
         self.display = display
         self.workdir = workdir
         self.binary = binary or _env_path("ZENTREL_BIN")
@@ -367,7 +376,13 @@ class GameRun:
             env["ALSOFT_DRIVERS"] = "null"
         else:
             raise ValueError("sound must be 'null' or 'wave'")
+        # What the game shows, and whether it is still sliding (see screen_state).
+        self.screen_trace = os.path.join(self.captures, "screens.txt")
+        env["ZENTREL_SCREEN_TRACE"] = self.screen_trace
         env.update(extra_env or {})
+        args = list(args)
+        if fps and "--fps" not in args:
+            args = ["--fps", str(fps)] + args
         self.stdout_path = os.path.join(self.captures, "stdout.txt")
         self.stderr_path = os.path.join(self.captures, "stderr.txt")
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
@@ -395,6 +410,19 @@ class GameRun:
 
     def running(self):
         return self.process.poll() is None
+
+    def screen_states(self):
+        """Every screen state the game has shown so far, in order ("main menu",
+        "world list moving", "world list", "pause panel" ...)."""
+        if not os.path.exists(self.screen_trace):
+            return []
+        with open(self.screen_trace, errors="replace") as source:
+            return source.read().splitlines()
+
+    def screen_state(self):
+        """What the game shows now ("" before its first frame)."""
+        states = self.screen_states()
+        return states[-1] if states else ""
 
     # ---- waiting
 
@@ -426,6 +454,23 @@ class GameRun:
     def wait_for_stdout(self, pattern, timeout=30):
         return self._wait_for_line(lambda: self.stdout().splitlines(), "standard output",
                                    pattern, timeout, 0)
+
+    def wait_until_shown(self, states, timeout=SCREEN_TIMEOUT):
+        """Waits until the game shows one of `states` (a state or a tuple of
+        them) at rest, and returns it: keys sent then are for that screen."""
+        wanted = (states,) if isinstance(states, str) else tuple(states)
+        deadline = time.monotonic() + timeout
+        while True:
+            now = self.screen_state()
+            if now in wanted:
+                return now
+            if not self.running():
+                raise HarnessError("the game exited (status %s) while waiting for %s" % (
+                    self.process.returncode, " or ".join(wanted)))
+            if time.monotonic() > deadline:
+                raise HarnessError("the screen did not show %s within %ss (it shows %r)" % (
+                    " or ".join(wanted), timeout, now))
+            time.sleep(0.05)
 
     def wait_for_window(self, timeout=30):
         """Waits until the game's window is mapped and gives it the keyboard focus."""
@@ -669,13 +714,13 @@ class GameTestCase(unittest.TestCase):
         return workdir
 
     def start_game(self, width=1920, height=1080, add=None, remove=(), damage=None, sound="null",
-                   workdir=None, display=None, args=(), binary=None, extra_env=None):
+                   workdir=None, display=None, args=(), binary=None, extra_env=None, fps=GAME_FPS):
         """Starts the game on a new (or the given) screen and working directory,
         with command-line `args`; `binary` runs another program in its place
         (an installed launcher)."""
         display = display or self.start_display(width, height)
         workdir = workdir or self.make_workdir(add, remove, damage)
-        run = GameRun(display, workdir, sound=sound, binary=binary, extra_env=extra_env, args=args)
+        run = GameRun(display, workdir, sound=sound, binary=binary, extra_env=extra_env, args=args, fps=fps)
         self.addCleanup(self._finish_run, run)
         return run
 

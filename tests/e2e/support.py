@@ -13,7 +13,7 @@ import struct
 import subprocess
 import time
 
-from harness import HarnessError, image_stats, wav_stats
+from harness import SCREEN_TIMEOUT, HarnessError, image_stats, wav_stats
 
 
 def _read_tables():
@@ -31,7 +31,18 @@ REFERENCE_WIDTH, REFERENCE_HEIGHT = MENUS["referenceSize"]
 
 STARTUP_TIMEOUT = 120   # loading every picture and menu sound on a busy machine
 EXIT_TIMEOUT = 60
-PANEL_SLIDE = 1.5       # the side panel slides in (or out) in about a second
+LEVEL_START_TIMEOUT = 90   # a level's pictures load and its board is drawn once
+
+# The screen shapes the screenshot files look at, each one a ctest entry of its
+# own (tests/e2e/CMakeLists.txt reads this line): 16:9, 5:4, 16:10, 21:9 and 4K.
+SCREEN_SIZES = ("1920x1080", "1280x1024", "1280x800", "2560x1080", "3840x2160")
+
+
+def screen_sizes():
+    """(width, height) of each size to look at: ZENTREL_SCREEN_SIZES ("1280x800 ...",
+    set per ctest entry) or every one of SCREEN_SIZES."""
+    text = os.environ.get("ZENTREL_SCREEN_SIZES") or " ".join(SCREEN_SIZES)
+    return tuple(tuple(int(v) for v in size.split("x")) for size in text.split())
 
 # The profile tables are indexed by track: the track of each world.
 WORLD_TRACK = tuple(WORLDS["worldTrack"])
@@ -158,16 +169,13 @@ def wait_for_menu(run):
     run.wait_for_window(STARTUP_TIMEOUT)
     run.wait_for_stderr("image ", STARTUP_TIMEOUT)
     run.wait_for_log("done loading images", STARTUP_TIMEOUT)
-    time.sleep(2.0)
+    run.wait_until_shown("main menu", STARTUP_TIMEOUT)
 
 
-# A panel or page slide lasts one second of game time; frames are capped at
-# 1/12 s, so a slow machine needs longer on the wall clock.
-SLIDE_WAIT = 2.5
-
-
-def settle(seconds=SLIDE_WAIT):
-    time.sleep(seconds)
+def press_and_show(run, key, states, timeout=SCREEN_TIMEOUT):
+    """Presses a key and waits until the game shows one of `states` at rest."""
+    run.key(key)
+    return run.wait_until_shown(states, timeout)
 
 
 def click_at(run, point, button=1):
@@ -195,29 +203,20 @@ def image_difference(first, second, region=None):
 # ---- the level's life
 
 def open_normal_list(run):
-    run.key("Right")
-    time.sleep(PANEL_SLIDE)
+    press_and_show(run, "Right", "world list")
 
 
 def open_explore_list(run):
-    run.key("Left")
-    time.sleep(PANEL_SLIDE)
+    press_and_show(run, "Left", "explore list")
 
 
-def start_from_normal_list(run, key, starts=1, attempts=4):
+def start_from_normal_list(run, key, starts=1):
     """Opens the normal world list and starts the row of `key` ("0" is the
-    tutorial), until the log has `starts` level starts. A large screen on a busy
-    machine may still be loading the menu's sounds, or sliding the panel, when
-    the keys come: both are pressed again (Right changes nothing on the list)."""
-    for attempt in range(attempts):
-        open_normal_list(run)
-        run.key(key)
-        try:
-            wait_for_count(run, INIT_ROUTES, starts, timeout=30)
-            return
-        except HarnessError:
-            if attempt == attempts - 1:
-                raise
+    tutorial); waits until the log has `starts` level starts and the level is on screen."""
+    open_normal_list(run)
+    press_and_show(run, key, ("tutorial step 0",) if key == TUTORIAL_KEY else ("normal play",),
+                   LEVEL_START_TIMEOUT)
+    wait_for_count(run, INIT_ROUTES, starts, timeout=LEVEL_START_TIMEOUT)
 
 
 def row_point(row, width, height):
@@ -483,9 +482,13 @@ SAME = 0.02        # two shots of the same still screen
 DIFFERENT = 0.06   # two different screens
 
 
-def wait_for_screen(run, name, like=None, unlike=(), timeout=15):
+def wait_for_screen(run, name, like=None, unlike=(), timeout=SCREEN_TIMEOUT, state=None):
     """Screenshots until the screen looks like `like`, or, without it, until it
-    has come to rest unlike every picture of `unlike`; returns the last shot."""
+    has come to rest unlike every picture of `unlike`; returns the last shot.
+    With `state` (see GameRun.screen_state), the shots start once the game
+    shows that screen at rest."""
+    if state is not None:
+        run.wait_until_shown(state, timeout)
     deadline = time.monotonic() + timeout
     previous = None
     attempt = 0

@@ -11,10 +11,9 @@ import unittest
 from harness import GameTestCase, HarnessError, image_stats
 from support import (INIT_ROUTES, ROUTE_KEYS, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, TUTORIAL_KEY,
                      TUTORIAL_LATER_STEPS, TUTORIAL_STEP_TIMEOUT, changed_pixels, colour_means, kept_screenshot,
-                     start_from_normal_list, tap_until_log, wait_for_count, wait_for_menu)
+                     screen_sizes, start_from_normal_list, tap_until_log, wait_for_count, wait_for_menu)
 
 SCREENS = "board_screens"   # the artifacts folder
-SIZES = ((1920, 1080), (1280, 1024), (1280, 800), (2560, 1080), (3840, 2160))
 RESULTS_SLIDE = 1.3
 BOARD_KEYCAPS = TABLES["board"]["keycaps"]
 TUTORIAL_KEYCAPS = TABLES["board"]["tutorialKeycaps"]
@@ -77,8 +76,8 @@ class BoardScreensTest(GameTestCase):
                                "%s kept the last step's words at %dx%d" % ((name,) + size))
             previous = shot
 
-    def test_tutorial_and_every_world_at_five_sizes(self):
-        for size in SIZES:
+    def test_tutorial_and_every_world(self):
+        for size in screen_sizes():
             with self.subTest(size="%dx%d" % size):
                 self.look_at(size)
 

@@ -8,19 +8,15 @@ Screenshots go to ZENTREL_ARTIFACTS/results_screens/<width>x<height>/.
 Checked: the countdown runs in its plate, the results panel is down with the
 result line in its box, the log's final score is the one the panel shows."""
 
-import os
 import re
 import time
 import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
 from support import (MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, kept_screenshot, profile_bytes,
-                     read_profile, start_from_normal_list, tap, tap_until_log, wait_for_menu)
+                     read_profile, screen_sizes, start_from_normal_list, tap, tap_until_log, wait_for_menu)
 
 SCREENS = "results_screens"   # the artifacts folder
-# Set ZENTREL_RESULTS_SIZES ("1280x800 ...") to play fewer sizes by hand.
-SIZES_TEXT = os.environ.get("ZENTREL_RESULTS_SIZES", "1920x1080 1280x1024 1280x800 2560x1080 3840x2160")
-SIZES = tuple(tuple(int(v) for v in size.split("x")) for size in SIZES_TEXT.split())
 # The world with the shortest break music: its final stage lasts 112 s.
 WORLD = 1
 FINISH_CHORD = ("q", "x", "KP_7")
@@ -46,8 +42,8 @@ def panel_text_region(width, height):
 
 class ResultsScreensTest(GameTestCase):
 
-    def test_final_stage_and_results_at_five_sizes(self):
-        for size in SIZES:
+    def test_final_stage_and_results(self):
+        for size in screen_sizes():
             with self.subTest(size="%dx%d" % size):
                 # At the smallest size the world was completed before: the
                 # panel says "NEW RECORD!" rather than "WORLD COMPLETED".

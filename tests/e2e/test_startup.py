@@ -1,13 +1,13 @@
 """Start-up of the real game: resolution choice, log, bindings notice, missing
 data, the first picture on screen and a clean exit from the main menu."""
 
-import os
 import re
 import struct
-import time
 import unittest
 
 from harness import GameTestCase, image_stats
+from support import (DIFFERENT, INIT_ROUTES, ROUTE_KEYS, ROW_KEYS, image_difference, press_and_show,
+                     start_from_normal_list, tap, wait_for_menu)
 
 STARTUP_TIMEOUT = 120   # loading every picture and menu sound on a busy machine
 EXIT_TIMEOUT = 60
@@ -46,7 +46,7 @@ class StartupTest(GameTestCase):
         run.wait_for_window(STARTUP_TIMEOUT)
         # Written just before the first frame of the main loop.
         run.wait_for_stderr("smoothing !", STARTUP_TIMEOUT)
-        time.sleep(2)   # a few frames of the menu
+        run.wait_until_shown("main menu", STARTUP_TIMEOUT)
         mean, spread = image_stats(run.screenshot("main_menu"))
         self.assertGreater(mean, 0.02, "the screen is black")
         self.assertGreater(spread, 0.01, "the screen is one flat colour")
@@ -58,6 +58,30 @@ class StartupTest(GameTestCase):
         self.assertEqual(result.log[-1], "Exiting !")
         self.assertIn("profile saved", result.stderr_lines)
         self.assertEqual(len(run.workdir.read("profile.zob", binary=True)), 48)
+
+    def test_a_level_paused_then_quit(self):
+        """The smoke run of the quick tier: start, a level, its pause panel, and
+        every way back out to a clean exit."""
+        run = self.start_game(1280, 800)
+        wait_for_menu(run)
+        self.assertGreater(image_stats(run.screenshot("main_menu"))[1], 0.01, "the main menu is one flat colour")
+        start_from_normal_list(run, ROW_KEYS[0])
+        tap(run, *ROUTE_KEYS)
+        board = run.screenshot("board")
+        press_and_show(run, "space", "pause panel")
+        pause = run.screenshot("pause")
+        self.assertGreater(image_difference(board, pause), DIFFERENT, "the pause panel did not come down")
+        press_and_show(run, "space", "normal play")
+        press_and_show(run, "Escape", "pause panel")
+        # Escape on the pause panel leaves the level with its result.
+        press_and_show(run, "Escape", "world list")
+        press_and_show(run, "Escape", "main menu")
+        run.key("Escape")
+        result = run.wait_exit(EXIT_TIMEOUT)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertEqual(result.log.count(INIT_ROUTES), 1, result.log)
+        self.assertEqual(result.log[-1], "Exiting !")
+        self.assertIn("profile saved", result.stderr_lines)
 
     def test_log_is_appended_and_names_the_key_source(self):
         display = self.start_display(1280, 800)
