@@ -57,7 +57,9 @@ void ScreenTrace::shown(const Interface& iface)
 {
     if (!file.active()) return;
     std::string state = screenState(iface);
-    if (state == last) return;
-    file.write(state + "\n");
-    last = std::move(state);
+    if (state == seen && state != written) {
+        file.write(state + "\n");
+        written = state;
+    }
+    seen = std::move(state);
 }

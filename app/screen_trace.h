@@ -6,8 +6,9 @@
 // end-to-end tests) waits for the still state instead of guessing a delay.
 //
 // The trace is written only when ZENTREL_SCREEN_TRACE names a file: one line
-// each time the state changes, after the frame that first shows it is on the
-// screen.
+// each time the state changes, once a frame drawn wholly in the new state is
+// on the screen (a frame is drawn before its slides move on, so that is the
+// second frame in the state).
 #include "app/trace_file.h"
 
 #include <string>
@@ -25,5 +26,6 @@ public:
 private:
     ScreenTrace();
     TraceFile file;
-    std::string last;
+    std::string seen;      // the state after the last frame
+    std::string written;   // the last state written
 };

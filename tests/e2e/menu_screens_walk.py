@@ -11,9 +11,10 @@ import shutil
 import subprocess
 import time
 
-from harness import HarnessError, image_stats
+from harness import SCREEN_TIMEOUT, HarnessError, image_stats
 from support import (BLUE_CREATURE, EXIT_TIMEOUT, EXPLORE_ROW_BANDS, INIT_ROUTES, MENUS, RED_CREATURE,
-                     ROW_BANDS, Layout, profile_bytes, settle, wait_for_menu, wait_for_screen)
+                     LEVEL_START_TIMEOUT, ROW_BANDS, Layout, press_and_show, profile_bytes, wait_for_creature_row, wait_for_menu,
+                     wait_for_screen)
 
 # By track (list row): row 0 never played, row 1 completed, row 2 part done.
 PROFILE = profile_bytes((0.0, 1.0, 0.4, 0.0), (0, 1200, 300, 0), (0, 95.5, 0, 0))
@@ -90,8 +91,8 @@ class MenuScreensWalk:
             shutil.copy(path, os.path.join(folder, "%dx%d_%s.png" % (size[0], size[1], name)))
         return path
 
-    def rest(self, run, size, name, unlike=()):
-        shot = wait_for_screen(run, name, unlike=unlike)
+    def rest(self, run, size, name, unlike=(), state=None):
+        shot = wait_for_screen(run, name, unlike=unlike, state=state)
         mean, spread = image_stats(shot)
         self.assertGreater(mean, 0.05, "%s is black" % name)
         self.assertGreater(spread, 0.03, "%s is one flat colour" % name)
@@ -130,7 +131,7 @@ class MenuScreensWalk:
         layout, screen = Layout(width, height), Screen(width, height)
         step = screen.step
         wait_for_menu(run)
-        menu = self.rest(run, size, "main_menu")
+        menu = self.rest(run, size, "main_menu", state="main menu")
         # The medallion keeps its shape over the stretched background: its
         # citrus slice (top right of the middle) is round at every screen shape.
         slice_box = box_of(menu, screen.stretched(1024, 400, 1500, 768), citrus, step)
@@ -141,31 +142,31 @@ class MenuScreensWalk:
         # Normal list: the row of a world never played still shows its ten
         # dots' sockets; the creature hops beside the row it marks.
         run.key("Right")
-        normal = self.rest(run, size, "normal_list", unlike=[menu])
+        normal = self.rest(run, size, "normal_list", unlike=[menu], state="world list")
         dots_left = (179 + 533) * screen.ky
         sockets = (dots_left, (ROW_BANDS[0][0] + 10) * screen.ky, 400 * screen.ky, 100 * screen.ky)
         self.assertGreater(image_stats(normal, sockets)[1], 0.05, "no dots on the row never played")
         run.key("Down")
-        settle(1.0)
+        wait_for_creature_row(run, layout, False, 0, timeout=SCREEN_TIMEOUT)
         self.assertCreatureStays(run, layout, False, ROW_BANDS[0], "normal list, first row")
         self.keep(run.screenshot(), size, "normal_list_first_row")
         run.key("Escape")
-        wait_for_screen(run, "back_from_normal", like=menu)
+        wait_for_screen(run, "back_from_normal", like=menu, state="main menu")
 
         # Explore list: only row 1 is open; the others say they are locked.
         run.key("Left")
-        self.rest(run, size, "explore_list", unlike=[menu])
+        self.rest(run, size, "explore_list", unlike=[menu], state="explore list")
         run.key("Down")
-        settle(1.0)
+        wait_for_creature_row(run, layout, True, 1, timeout=SCREEN_TIMEOUT)
         self.assertCreatureStays(run, layout, True, EXPLORE_ROW_BANDS[1], "explore list, second row")
         self.keep(run.screenshot(), size, "explore_list_second_row")
         run.key("Escape")
-        wait_for_screen(run, "back_from_explore", like=menu)
+        wait_for_screen(run, "back_from_explore", like=menu, state="main menu")
 
         # Making-of: the speaker sits in its tile; pages show pictures, not
         # just lines of text.
         run.key("Down")
-        first = self.rest(run, size, "making_of_1", unlike=[menu])
+        first = self.rest(run, size, "making_of_1", unlike=[menu], state="making-of page 1")
         # The icon's size follows the window's height, the tile's the width:
         # it is exactly in the middle at 16:9 only, and near it at other shapes.
         speaker = box_of(first, screen.page(1222, 900, 1402, 1080), dark, step)
@@ -174,46 +175,47 @@ class MenuScreensWalk:
         previous = first
         for page in (2, 3):
             run.key("Right")
-            shot = self.rest(run, size, "making_of_%d" % page, unlike=[previous])
+            shot = self.rest(run, size, "making_of_%d" % page, unlike=[previous], state="making-of page %d" % page)
             art = screen.page(140, 730, 1640, 1200)
             self.assertGreater(image_stats(shot, art)[1], 0.08, "page %d has no picture" % page)
             previous = shot
         run.key("Escape")
-        wait_for_screen(run, "back_from_making_of", like=menu)
+        wait_for_screen(run, "back_from_making_of", like=menu, state="main menu")
 
         # Pause panel: the words sit in the middle of their buttons, the keys in the white box.
         run.key("Right")
-        normal = self.rest(run, size, "normal_list_again", unlike=[menu])
+        normal = self.rest(run, size, "normal_list_again", unlike=[menu], state="world list")
         started = len(run.log_lines())
         run.key("2")
-        run.wait_for_log(INIT_ROUTES, 60, start=started)
-        time.sleep(3.0)
-        run.key("Escape")
-        self.wait_for_panel(run, screen, "pause", 30, board_first=False)
-        pause = self.rest(run, size, "pause", unlike=[normal])
+        run.wait_for_log(INIT_ROUTES, LEVEL_START_TIMEOUT, start=started)
+        run.wait_until_shown("normal play", LEVEL_START_TIMEOUT)
+        press_and_show(run, "Escape", "pause panel")
+        self.wait_for_panel(run, screen, "pause", SCREEN_TIMEOUT, board_first=False)
+        pause = self.rest(run, size, "pause", unlike=[normal], state="pause panel")
         self.assertButtonWords(pause, screen, "QUIT")
         keys = screen.stretched(560, 600, 1488, 820)
         self.assertGreater(image_stats(pause, keys)[1], 0.1, "the pause panel's box is empty")
         run.key("Escape")
-        self.rest(run, size, "left_the_level", unlike=[pause])
+        self.rest(run, size, "left_the_level", unlike=[pause], state="world list")
         run.key("Escape")
-        wait_for_screen(run, "back_from_level", like=menu)
+        wait_for_screen(run, "back_from_level", like=menu, state="main menu")
 
         if explore_results:
             run.key("Left")
-            explore = self.rest(run, size, "explore_list_again", unlike=[menu])
+            self.rest(run, size, "explore_list_again", unlike=[menu], state="explore list")
             started = len(run.log_lines())
             run.key("2")
-            run.wait_for_log(INIT_ROUTES, 60, start=started)
-            self.wait_for_panel(run, screen, "results", RESULTS_TIMEOUT, board_first=True)
-            results = self.rest(run, size, "explore_results")
+            run.wait_for_log(INIT_ROUTES, LEVEL_START_TIMEOUT, start=started)
+            run.wait_until_shown("results", RESULTS_TIMEOUT)
+            self.wait_for_panel(run, screen, "results", SCREEN_TIMEOUT, board_first=False)
+            results = self.rest(run, size, "explore_results", state="results")
             self.assertButtonWords(results, screen, "MENU")
             line = box_of(results, screen.stretched(560, 600, 1488, 820), dark, step)
             self.assertCentredOn(line, 0, width, "the result line")
             run.key("Escape")
-            self.rest(run, size, "back_from_results", unlike=[results])
+            self.rest(run, size, "back_from_results", unlike=[results], state="explore list")
             run.key("Escape")
-            wait_for_screen(run, "back_to_menu", like=menu)
+            wait_for_screen(run, "back_to_menu", like=menu, state="main menu")
         run.key("Escape")
         self.assertEqual(run.wait_exit(EXIT_TIMEOUT).status, 0, "the main menu ignored Escape")
 

@@ -8,18 +8,19 @@ their box."""
 import time
 import unittest
 
-from harness import GameTestCase, HarnessError, image_stats
-from support import (INIT_ROUTES, ROUTE_KEYS, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, TUTORIAL_KEY,
-                     TUTORIAL_LATER_STEPS, TUTORIAL_STEP_TIMEOUT, changed_pixels, colour_means, kept_screenshot,
+from harness import SCREEN_TIMEOUT, GameTestCase, image_stats
+from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTE_KEYS, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, TUTORIAL_KEY,
+                     TUTORIAL_LATER_STEPS, TUTORIAL_STEP_TIMEOUT, changed_pixels, colour_means, kept_screenshot, press_and_show,
                      screen_sizes, start_from_normal_list, tap_until_log, wait_for_count, wait_for_menu)
 
 SCREENS = "board_screens"   # the artifacts folder
-RESULTS_SLIDE = 1.3
 BOARD_KEYCAPS = TABLES["board"]["keycaps"]
 TUTORIAL_KEYCAPS = TABLES["board"]["tutorialKeycaps"]
 # The routes whose large keycap each step shows, from the first words to "Well done!".
 STEP_ROUTES = TABLES["board"]["tutorialStepRoutes"]
 STEP_BOX = TABLES["board"]["tutorialStepBox"]
+# A level's first second and a half: the creatures' homes come out.
+BOARD_COMES_ALIVE = 1.5
 VARIANTS = TABLES["pictures"]["resolutionVariants"]   # widest first
 # The screenshot of each step after the first.
 LATER_STEP_SHOTS = ("tutorial_step2", "tutorial_step3", "tutorial_well_done")
@@ -52,24 +53,17 @@ class BoardScreensTest(GameTestCase):
             self.assertGreater(bright, 0.7, "%s of route %d missing at %dx%d" % (what, route, size[0], size[1]))
 
     def leave_level(self, run, starts):
-        run.key("Escape")
-        time.sleep(RESULTS_SLIDE)
-        for attempt in range(3):
-            run.key("Escape")
-            try:
-                wait_for_count(run, ROUTES_CLEARED, starts, timeout=15)
-                break
-            except HarnessError:
-                if attempt == 2:
-                    raise
-        time.sleep(0.5)
+        """Pause, then leave the level with its result: back on the world list."""
+        press_and_show(run, "Escape", "pause panel")
+        press_and_show(run, "Escape", "world list")
+        wait_for_count(run, ROUTES_CLEARED, starts, timeout=SCREEN_TIMEOUT)
 
     def walk_later_steps(self, run, size, previous):
         """Catches creatures until each later step shows; each has its own words."""
         box = on_screen(STEP_BOX, *size)
         for step, (line, name) in enumerate(zip(TUTORIAL_LATER_STEPS, LATER_STEP_SHOTS), start=2):
             tap_until_log(run, ROUTE_KEYS, line, timeout=TUTORIAL_STEP_TIMEOUT)
-            time.sleep(1.0)
+            run.wait_until_shown("tutorial step %d" % step)
             shot = kept_screenshot(run, SCREENS, name)
             self.assert_keycaps(shot, TUTORIAL_KEYCAPS, STEP_ROUTES[step], size, "large keycap at " + name)
             self.assertGreater(changed_pixels(previous, shot, box), 1000,
@@ -86,31 +80,28 @@ class BoardScreensTest(GameTestCase):
         run = self.start_game(width, height)
         wait_for_menu(run)
         start_from_normal_list(run, TUTORIAL_KEY)
-        time.sleep(1.5)
         intro = kept_screenshot(run, SCREENS, "tutorial_intro")
         self.assert_keycaps(intro, BOARD_KEYCAPS, range(len(BOARD_KEYCAPS)), size, "board keycap")
         self.assertGreater(image_stats(intro, on_screen(STEP_BOX, width, height))[1], 0.1,
                            "no words in the step box at %dx%d" % size)
-        run.key("space")
-        time.sleep(2.0)
+        press_and_show(run, "space", "tutorial step 1")
         step_one = kept_screenshot(run, SCREENS, "tutorial_step1")
         self.assert_keycaps(step_one, TUTORIAL_KEYCAPS, STEP_ROUTES[1], size, "large tutorial keycap")
         self.walk_later_steps(run, size, step_one)
-        run.key("Escape")
-        wait_for_count(run, ROUTES_CLEARED, 2, timeout=15)
-        time.sleep(1.0)
+        press_and_show(run, "Escape", "world list")
+        wait_for_count(run, ROUTES_CLEARED, 2, timeout=SCREEN_TIMEOUT)
 
         starts = 1
         for row, world in enumerate(ROW_WORLD):
-            run.key(ROW_KEYS[row])
+            press_and_show(run, ROW_KEYS[row], "normal play", LEVEL_START_TIMEOUT)
             starts += 1
-            wait_for_count(run, INIT_ROUTES, starts, timeout=60)
-            time.sleep(1.5)
+            wait_for_count(run, INIT_ROUTES, starts, timeout=LEVEL_START_TIMEOUT)
+            time.sleep(BOARD_COMES_ALIVE)   # the shot is for the eye: homes and first creatures out
             board = kept_screenshot(run, SCREENS, "world%d" % world)
             self.assert_keycaps(board, BOARD_KEYCAPS, range(len(BOARD_KEYCAPS)), size, "board keycap")
             self.leave_level(run, 2 * starts)
         run.close_window()
-        run.wait_exit(60)
+        run.wait_exit(EXIT_TIMEOUT)
 
 
 if __name__ == "__main__":

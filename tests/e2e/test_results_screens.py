@@ -13,7 +13,7 @@ import time
 import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
-from support import (MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, kept_screenshot, profile_bytes,
+from support import (EXIT_TIMEOUT, MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, kept_screenshot, profile_bytes,
                      read_profile, screen_sizes, start_from_normal_list, tap, tap_until_log, wait_for_menu)
 
 SCREENS = "results_screens"   # the artifacts folder
@@ -23,7 +23,7 @@ FINISH_CHORD = ("q", "x", "KP_7")
 FINAL_STAGE = "starting final music!"
 BANNER_SECONDS = 9       # the "FINAL STAGE!" banner hides after 8 s of it
 LEVEL_END = re.compile(r"^Explore end\. Score: ([0-9.]+)$")   # the running score, a float
-RESULTS_SLIDE = 2.0
+LEVEL_END_TIMEOUT = 240   # the break music is 112 s; a busy machine stretches it
 PANEL_TEXT_BOX = MENUS["panelTextBox"]
 
 
@@ -100,14 +100,14 @@ class ResultsScreensTest(GameTestCase):
         self.assertGreater(changed_pixels(first, second, plate), 20,
                            "the countdown did not move at %dx%d" % size)
 
-        score = self.tap_until_level_end(run, timeout=240)
-        time.sleep(RESULTS_SLIDE)
+        score = self.tap_until_level_end(run, timeout=LEVEL_END_TIMEOUT)
+        run.wait_until_shown("results")
         results = kept_screenshot(run, SCREENS, "results_new_record" if completed_before else "results")
         box_mean, box_spread = image_stats(results, panel_text_region(width, height))
         self.assertGreater(box_mean, 0.6, "the result box is not on screen at %dx%d" % size)
         self.assertGreater(box_spread, 0.08, "no result line in its box at %dx%d" % size)
         run.close_window()
-        run.wait_exit(60)
+        run.wait_exit(EXIT_TIMEOUT)
         progress, best_score, _ = read_profile(run.workdir)
         self.assertEqual(progress[track], 1.0)
         self.assertEqual(best_score[track], score)

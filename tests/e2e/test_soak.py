@@ -24,9 +24,10 @@ import random
 import time
 import unittest
 
-from harness import GameTestCase
-from support import (INIT_ROUTES, ONE_WORLD_DONE, ROUTE_KEYS, SAME, STARTUP_TIMEOUT, count_lines,
-                     image_difference, keep_shot, tap, wait_for_count, wait_for_screen)
+from harness import SCREEN_TIMEOUT, GameTestCase
+from support import (INIT_ROUTES, LEVEL_START_TIMEOUT, ONE_WORLD_DONE, ROUTE_KEYS, SAME, STARTUP_TIMEOUT,
+                     count_lines, image_difference, keep_shot, press_and_show, tap, wait_for_count,
+                     wait_for_screen)
 
 SOAK_SECONDS = float(os.environ.get("ZENTREL_SOAK_SECONDS", "180"))
 CHECK_EVERY = 30.0        # seconds of random input between two answer checks
@@ -34,12 +35,13 @@ RSS_EVERY = 2.0           # seconds between two memory samples
 GROWTH_LIMIT = 1.25       # last third's lowest RSS over the first third's highest
 MIN_JUDGED_SPAN = 60.0    # a run shorter than this says nothing about growth
 ESCAPES_TO_MENU = 8       # from a level: pause, leave, close the world list, and spares
-MENU_WAIT = 5.0           # a slide lasts a second of game time; frames are slow on a busy machine
 KEY_TRIES = 3
-SETTLE_LOOKS = 8          # looks at the screen before a random Escape
+WARM_UP_PLAY = 3.0        # seconds of the first level before memory is judged
 BURST_ACTIONS = 5         # random turns through the making-of at each check
 WIDTH, HEIGHT = 1280, 720
 MENU_LOADED = "done loading images"
+# The main menu but its left side, whose EXPLORE label darkens after a first catch.
+MENU_BUT_EXPLORE = (int(WIDTH * 0.4), 0, WIDTH - int(WIDTH * 0.4), HEIGHT)
 LEVEL_BUILT = INIT_ROUTES
 
 KEYS = ("Up", "Down", "Left", "Right", "Return", "space") + ROUTE_KEYS + (
@@ -87,8 +89,8 @@ class SoakTest(GameTestCase):
         self.run = self.start_game(display=self.display, workdir=self.workdir)
         self.run.wait_for_window(STARTUP_TIMEOUT)
         wait_for_count(self.run, MENU_LOADED, loaded + 1, STARTUP_TIMEOUT)
-        time.sleep(2.0)   # the menu sounds load after the pictures
-        self.menu = wait_for_screen(self.run, "main_menu_%d" % len(self.lives))
+        self.menu = wait_for_screen(self.run, "main_menu_%d" % len(self.lives), state="main menu",
+                                    timeout=STARTUP_TIMEOUT)
         self.lives.append([])
         self.last_sample = 0.0
         self.warm_up()
@@ -97,11 +99,10 @@ class SoakTest(GameTestCase):
         """A level and the making-of first: the first visit of each allocates
         what later visits reuse."""
         levels = count_lines(self.run, LEVEL_BUILT)
-        self.run.key("Right")
-        time.sleep(MENU_WAIT)
-        self.run.key("1")
-        wait_for_count(self.run, LEVEL_BUILT, levels + 1, 60)
-        time.sleep(3.0)
+        press_and_show(self.run, "Right", "world list")
+        press_and_show(self.run, "1", "normal play", LEVEL_START_TIMEOUT)
+        wait_for_count(self.run, LEVEL_BUILT, levels + 1, LEVEL_START_TIMEOUT)
+        time.sleep(WARM_UP_PLAY)
         # From here on memory is judged: a level has been played at least once.
         self.sample_memory(time.monotonic())
         self.back_to_menu_and_check()   # goes through the making-of too
@@ -129,30 +130,35 @@ class SoakTest(GameTestCase):
 
     # ---- looking at the screen
 
-    def on_main_menu(self):
-        return image_difference(self.run.screenshot("probe"), self.menu) < SAME
+    def at_rest(self):
+        """What the game shows once nothing slides ("" when it has ended)."""
+        deadline = time.monotonic() + SCREEN_TIMEOUT
+        while self.run.running():
+            state = self.run.screen_state()
+            if state and not state.endswith(" moving"):
+                return state
+            if time.monotonic() > deadline:
+                self.fail_with_shot("the screen never came to rest (%r)" % state)
+            time.sleep(0.05)
+        return ""
 
     def settles_on_main_menu(self):
-        """Whether the screen comes to rest on the main menu. A panel sliding
-        back to it moves until it is there; a screen that never rests (a
-        level, a world list with its creature) is not the main menu."""
-        previous = self.run.screenshot("settle_0")
-        for attempt in range(1, SETTLE_LOOKS):
-            time.sleep(0.5)
-            shot = self.run.screenshot("settle_%d" % (attempt % 2))
-            if image_difference(shot, previous) < SAME:
-                return image_difference(shot, self.menu) < SAME
-            previous = shot
-        return False
+        """Whether the screen comes to rest on the main menu."""
+        return self.at_rest() == "main menu"
 
-    def wait_main_menu(self, present, timeout=MENU_WAIT):
+    def wait_main_menu(self, present, timeout=SCREEN_TIMEOUT):
+        """Waits until the main menu is (or is no longer) shown at rest; a main
+        menu is also checked on the screen itself."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if not self.run.running():
                 return False
-            if self.on_main_menu() == present:
+            state = self.run.screen_state()
+            if not state.endswith(" moving") and (state == "main menu") == present:
+                if present and image_difference(self.run.screenshot("probe"), self.menu, MENU_BUT_EXPLORE) >= SAME:
+                    self.fail_with_shot("the main menu is not drawn as at start-up")
                 return True
-            time.sleep(0.5)
+            time.sleep(0.05)
         return False
 
     def back_to_menu_and_check(self):
@@ -174,15 +180,16 @@ class SoakTest(GameTestCase):
 
     def escape_to_menu(self):
         """Escape until the main menu shows; False when the game ended (and was started again)."""
-        # A panel that has just begun to slide in still looks like the main
-        # menu, and ignores keys: let the last input's slide end first.
-        time.sleep(MENU_WAIT)
+        # Keys are ignored while a panel slides: each Escape waits for rest.
         for _ in range(ESCAPES_TO_MENU):
-            if self.wait_main_menu(True):
-                return True
+            state = self.at_rest()
             if not self.still_running():
                 return False
+            if state == "main menu":
+                return self.wait_main_menu(True)
+            before = len(self.run.screen_states())
             self.key("Escape")
+            self.wait_for_new_state(before)
         self.fail_with_shot("Escape presses did not bring the main menu back")
 
     def making_of_burst(self):
@@ -203,13 +210,23 @@ class SoakTest(GameTestCase):
                    self.random.uniform(0.0, 0.2) * (HEIGHT - 1))
 
     def answers(self, key, leaves_menu):
-        """A key that lands while a slide still runs is ignored by design: a
-        few presses, each given time; a locked game ignores them all."""
+        """Pressed at rest, a key must move the menu; a few presses, each given
+        time; a locked game ignores them all."""
         for _ in range(KEY_TRIES):
+            self.at_rest()
             self.key(key)
             if self.wait_main_menu(not leaves_menu):
                 return True
         return False
+
+    def wait_for_new_state(self, before, timeout=SCREEN_TIMEOUT):
+        """Until the game shows another screen than it had shown `before`
+        states ago, or the time is up (an Escape that changes nothing)."""
+        deadline = time.monotonic() + timeout
+        while self.run.running() and time.monotonic() < deadline:
+            if len(self.run.screen_states()) > before:
+                return
+            time.sleep(0.05)
 
     def fail_with_shot(self, what):
         shot = self.run.screenshot("unanswered")
