@@ -6,8 +6,8 @@ import os
 import unittest
 
 from harness import GameTestCase
-from support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, STARTUP_TIMEOUT, open_normal_list,
-                           tap_until_log, wait_for_count, wait_for_menu)
+from support import (EXIT_TIMEOUT, ROUTE_KEYS, STARTUP_TIMEOUT, start_from_normal_list, tap_until_log,
+                     wait_for_menu)
 
 
 class BindingsFileTest(GameTestCase):
@@ -18,9 +18,7 @@ class BindingsFileTest(GameTestCase):
         run = self.start_game(1280, 800, workdir=workdir)
         run.wait_for_log("bindings.txt is not a regular file, using default keys", STARTUP_TIMEOUT)
         wait_for_menu(run)
-        open_normal_list(run)
-        run.key("1")
-        wait_for_count(run, INIT_ROUTES, 1, timeout=30)
+        start_from_normal_list(run, "1")
         # E, P, L and D grab: the first catch brings the music in.
         tap_until_log(run, ROUTE_KEYS, "first grab !", timeout=120)
         run.close_window()

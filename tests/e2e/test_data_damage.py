@@ -20,8 +20,8 @@ import time
 import unittest
 
 from harness import GameTestCase
-from support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROUTES_CLEARED, open_normal_list,
-                           wait_for_count, wait_for_menu)
+from support import (EXIT_TIMEOUT, LEVEL_START_TIMEOUT, ROUTES_CLEARED, press_and_show,
+                     start_from_normal_list, wait_for_count, wait_for_menu)
 
 W, H = 1280, 800
 CHECK_TIMEOUT = 30      # the manifest check comes before the window
@@ -111,19 +111,14 @@ class DataDamageTest(GameTestCase):
     def test_touch_sound_damaged_in_place_goes_silent_and_is_reported_once(self):
         run = self.start_game(W, H, damage={TOP_ROW_TOUCH: "zeroed"})
         wait_for_menu(run)
-        open_normal_list(run)
-        run.key("1")
-        wait_for_count(run, INIT_ROUTES, 1, timeout=30)
-        run.wait_for_stderr("error loading touch!", 30)
-        time.sleep(2.0)           # the level goes on
-        self.assertTrue(run.running())
-        run.key("Escape")         # pause
-        time.sleep(PANEL_SLIDE)
-        run.key("Escape")         # leave with a result
+        start_from_normal_list(run, "1")
+        run.wait_for_stderr("error loading touch!", LEVEL_START_TIMEOUT)
+        time.sleep(2.0)           # the level plays on a while without the sound
+        self.assertEqual(run.screen_state(), "normal play")
+        press_and_show(run, "Escape", "pause panel")
+        press_and_show(run, "Escape", "world list")   # left with a result
         wait_for_count(run, ROUTES_CLEARED, 2)
-        time.sleep(PANEL_SLIDE)
-        run.key("Escape")         # the list closes
-        time.sleep(PANEL_SLIDE)
+        press_and_show(run, "Escape", "main menu")    # the list closes
         run.key("Escape")         # the game ends
         result = run.wait_exit(EXIT_TIMEOUT)
         self.assertEqual(result.status, 0, result.stderr)

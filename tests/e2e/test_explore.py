@@ -8,11 +8,11 @@ check lets it by): the loader says so once and the run goes on without it."""
 import time
 import unittest
 
-from harness import GameTestCase, HarnessError, image_stats
-from support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROW_KEYS, ROW_WORLD,
-                           WORLD_TRACK, changed_pixels, count_lines, keep_files_when_asked,
-                           open_explore_list, profile_bytes, read_profile, wait_for_count,
-                           wait_for_menu, wait_for_screen)
+from harness import GameTestCase, image_stats
+from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROW_KEYS, ROW_WORLD,
+                     WORLD_TRACK, changed_pixels, count_lines, keep_files_when_asked,
+                     open_explore_list, press_and_show, profile_bytes, read_profile,
+                     wait_for_count, wait_for_menu)
 
 W, H = 1280, 800
 ROW = 0                                  # the top row: world 1
@@ -32,18 +32,14 @@ BEST_TIME_CELL = (int(W * 0.25), int(H * 0.57), int(W * 0.2), int(H * 0.08))
 class ExploreTest(GameTestCase):
 
     def wait_for_results(self, run, name):
-        """Screenshots every couple of seconds until the results panel is down
-        with a result line in its box, then until it has come to rest: keys
-        pressed while it slides are not for it. Returns the last screenshot."""
-        deadline = time.monotonic() + END_TIMEOUT
-        count = 0
-        while time.monotonic() < deadline:
-            time.sleep(2.0)
-            count += 1
-            shot = run.screenshot("%s_%02d" % (name, count))
-            if image_stats(shot, PANEL_FLOOR)[0] > 0.8 and image_stats(shot, RESULT_BOX)[1] > 0.1:
-                return wait_for_screen(run, name + "_still")
-        raise HarnessError("no results panel within %ss" % END_TIMEOUT)
+        """Waits until the run has ended and the results panel is at rest (keys
+        pressed while it slides are not for it), and checks that it is down
+        with a result line in its box. Returns its screenshot."""
+        run.wait_until_shown("results", END_TIMEOUT)
+        shot = run.screenshot(name + "_results")
+        self.assertGreater(image_stats(shot, PANEL_FLOOR)[0], 0.8, name + ": no results panel")
+        self.assertGreater(image_stats(shot, RESULT_BOX)[1], 0.1, name + ": no result line on the panel")
+        return shot
 
     def test_idle_explore_run_ends_by_itself_and_restarts(self):
         run = self.start_game(W, H, damage={DAMAGED_LAYER: "zeroed"},
@@ -56,9 +52,9 @@ class ExploreTest(GameTestCase):
         list_before = run.screenshot("explore_list")
 
         run.key(ROW_KEYS[ROW])
-        wait_for_count(run, INIT_ROUTES, 1, timeout=30)
+        wait_for_count(run, INIT_ROUTES, 1, timeout=LEVEL_START_TIMEOUT)
         started = time.monotonic()
-        time.sleep(2.0)
+        run.wait_until_shown("explore play", LEVEL_START_TIMEOUT)
         board = run.screenshot("explore_board")
         self.assertLess(image_stats(board, PANEL_FLOOR)[0], 0.6, "a panel covers the board")
 
@@ -66,24 +62,21 @@ class ExploreTest(GameTestCase):
         self.assertIn("error music!", run.stderr().splitlines())
 
         # Space plays the world again from the results panel; nothing is loaded again.
-        run.key("space")
-        wait_for_count(run, "on recommence", 1, timeout=10)
-        wait_for_count(run, INIT_ROUTES, 2, timeout=10)
-        time.sleep(2.0)
+        press_and_show(run, "space", "explore play")
+        wait_for_count(run, "on recommence", 1)
+        wait_for_count(run, INIT_ROUTES, 2)
         self.assertLess(image_stats(run.screenshot("second_run"), PANEL_FLOOR)[0], 0.6,
                         "the results panel stayed after the restart")
         self.wait_for_results(run, "second_run")
 
         played = time.monotonic() - started   # both runs, and the restart between them
-        run.key("Escape")
-        wait_for_count(run, "pressed esc game_end exiting", 1, timeout=10)
-        time.sleep(PANEL_SLIDE)
+        press_and_show(run, "Escape", "explore list")
+        wait_for_count(run, "pressed esc game_end exiting", 1)
         list_after = run.screenshot("explore_list_after")
         self.assertGreater(changed_pixels(list_before, list_after, BEST_TIME_CELL), 20,
                            "the explore list does not show the new best time")
 
-        run.key("Escape")        # the list closes
-        time.sleep(PANEL_SLIDE)
+        press_and_show(run, "Escape", "main menu")   # the list closes
         run.key("Escape")        # the game ends from the main menu
         result = run.wait_exit(EXIT_TIMEOUT)
         self.assertEqual(result.status, 0, result.stderr)

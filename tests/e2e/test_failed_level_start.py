@@ -8,11 +8,11 @@ import time
 import unittest
 
 from harness import GameTestCase
-from support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROUTES_CLEARED, open_explore_list,
-                           open_normal_list, profile_bytes, read_profile, wait_for_count, wait_for_menu)
+from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTES_CLEARED, open_explore_list,
+                     open_normal_list, press_and_show, profile_bytes, read_profile, wait_for_count,
+                     wait_for_menu)
 
 W, H = 1280, 800
-RESULTS_SLIDE = 1.3
 EARNED_WORLD_TRACK = 0       # world 1, the top row: open in the prepared profile
 DAMAGED = [
     # (damaged file, key on the normal world list, the line the game ends with)
@@ -27,16 +27,13 @@ class FailedLevelStartTest(GameTestCase):
     def earn_explore_time(self, run):
         """Plays world 1 in explore mode for a few seconds and leaves it with its time."""
         open_explore_list(run)
-        run.key("1")
-        wait_for_count(run, INIT_ROUTES, 1, timeout=30)
-        time.sleep(3.0)
-        run.key("Escape")
-        time.sleep(RESULTS_SLIDE)
-        run.key("Escape")
+        press_and_show(run, "1", "explore play", LEVEL_START_TIMEOUT)
+        wait_for_count(run, INIT_ROUTES, 1)
+        time.sleep(3.0)           # the time to be earned
+        press_and_show(run, "Escape", "pause panel")
+        press_and_show(run, "Escape", "explore list")
         wait_for_count(run, ROUTES_CLEARED, 2)
-        time.sleep(PANEL_SLIDE)
-        run.key("Escape")         # the explore list closes
-        time.sleep(PANEL_SLIDE)
+        press_and_show(run, "Escape", "main menu")   # the explore list closes
 
     def test_damaged_level_data_ends_the_game_with_the_records_saved(self):
         opened = profile_bytes(progress=[1.0 if t == EARNED_WORLD_TRACK else 0.0 for t in range(4)])

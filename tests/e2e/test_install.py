@@ -4,14 +4,17 @@ the player's own data folder."""
 
 import os
 import subprocess
-import time
 import unittest
 
 from harness import GameTestCase, image_stats
+from support import EXIT_TIMEOUT, STARTUP_TIMEOUT
 
-STARTUP_TIMEOUT = 120
-EXIT_TIMEOUT = 60
 INSTALL_TIMEOUT = 400   # the install generates the game data once per generator build
+
+
+def lines_of(path):
+    with open(path, errors="replace") as source:
+        return source.read().splitlines()
 
 
 class InstallTest(GameTestCase):
@@ -37,17 +40,14 @@ class InstallTest(GameTestCase):
                               binary=os.path.join(prefix, "bin", "zentrel-launch"),
                               extra_env={"HOME": home, "XDG_DATA_HOME": ""})
         run.wait_for_window(STARTUP_TIMEOUT)
-        deadline = time.monotonic() + STARTUP_TIMEOUT
-        while not (os.path.exists(log) and "done loading images" in open(log).read()):
-            self.assertTrue(run.running(), run.stderr())
-            self.assertLess(time.monotonic(), deadline, "the installed game did not load its pictures")
-            time.sleep(0.2)
-        time.sleep(2.0)
+        run.wait_until_shown("main menu", STARTUP_TIMEOUT)
+        # Its pictures loaded before the menu came, as the player's own log says.
+        self.assertIn("done loading images", lines_of(log))
         self.assertGreater(image_stats(run.screenshot("installed_menu"))[0], 0.3, "the screen is dark")
         run.key("Escape")
         result = run.wait_exit(EXIT_TIMEOUT)
         self.assertEqual(result.status, 0, result.stderr)
-        self.assertEqual(open(log).read().splitlines()[-1], "Exiting !")
+        self.assertEqual(lines_of(log)[-1], "Exiting !")
         self.assertEqual(os.path.getsize(os.path.join(player, "profile.zob")), 48)
         self.assertEqual(os.listdir(run.workdir.path), [], "the launcher wrote into the folder it was started from")
 

@@ -9,15 +9,16 @@ list and the profile then show, and closing the window in the middle of a level.
 import time
 import unittest
 
-from harness import GameTestCase, HarnessError, image_stats
-from support import (EXIT_TIMEOUT, INIT_ROUTES, PANEL_SLIDE, ROUTE_KEYS, ROUTES_CLEARED,
+from harness import SCREEN_TIMEOUT, GameTestCase, HarnessError, image_stats
+from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTE_KEYS, ROUTES_CLEARED,
                      ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, channel_loudness,
                      colour_means, count_lines, keep_files_when_asked, loudness, open_normal_list,
-                     first_step_above, read_profile, row_point, sharpest_step, tap, tap_until_log, wait_for_count,
-                     wait_for_menu, wav_position)
+                     first_step_above, press_and_show, read_profile, row_point, sharpest_step, tap,
+                     wait_for_count, wait_for_menu, wait_for_wav, wav_position)
 
 W, H = 1280, 800
-RESULTS_SLIDE = 1.3   # the pause panel slides in or out in about a second
+# How long a tap on the paused board is listened to for a touch sound.
+TAP_LISTEN = 0.6
 # The menu's click sound: its first step is above CLICK_STEP, and it has died
 # down below any click threshold within CLICK_SECONDS.
 CLICK_STEP = 0.05
@@ -37,25 +38,35 @@ SKY = (int(W * 0.35), 0, int(W * 0.3), int(H * 0.12))
 PANEL = (int(W * 0.1), int(H * 0.3), int(W * 0.8), int(H * 0.35))
 
 
+def tap_until_first_catch(run, key, timeout):
+    """Taps `key` about once a second until the log says "first grab !" and
+    returns where the sound capture was then: the log is watched between
+    taps, so that is within a frame or two of the catch."""
+    deadline = time.monotonic() + timeout
+    step = 0
+    while True:
+        if not run.running():
+            raise HarnessError("the game exited before the first catch")
+        if time.monotonic() > deadline:
+            raise HarnessError("no catch within %ss of tapping" % timeout)
+        tap(run, key)
+        step += 1
+        # A period that drifts against the beat, so presses meet arrivals at every phase.
+        next_tap = time.monotonic() + 1.0 + 0.07 * (step % 5)
+        while time.monotonic() < next_tap:
+            if "first grab !" in run.log_lines():
+                return wav_position(run)
+            time.sleep(0.05)
+
+
 class LevelTest(GameTestCase):
 
     def leave_from_pause(self, run, starts):
         """Escape opens the pause panel, a second Escape leaves the level (the
         `starts`-th level of the run, each started and left once)."""
-        run.key("Escape")
-        time.sleep(RESULTS_SLIDE)
-        # The panel ignores keys while it slides, and its slide runs on game
-        # time: on a loaded machine, frames longer than the frame-time limit
-        # stretch it past RESULTS_SLIDE. Press again while the level is still on.
-        for attempt in range(3):
-            run.key("Escape")
-            try:
-                wait_for_count(run, ROUTES_CLEARED, 2 * starts, timeout=15)
-                break
-            except HarnessError:
-                if attempt == 2:
-                    raise
-        time.sleep(0.5)
+        press_and_show(run, "Escape", "pause panel")
+        press_and_show(run, "Escape", "world list")
+        wait_for_count(run, ROUTES_CLEARED, 2 * starts)
 
     def check_board(self, run, name):
         first = run.screenshot(name)
@@ -64,10 +75,18 @@ class LevelTest(GameTestCase):
         for route, region in corner_regions().items():
             self.assertGreater(image_stats(first, region)[1], 0.03,
                                "%s: the %s corner is one flat colour" % (name, route))
-        time.sleep(1.0)
-        second = run.screenshot(name + "_later")
-        self.assertGreater(changed_pixels(first, second, (0, 0, W, H)), 200,
-                           name + ": nothing moves on the board")
+        # Creatures move on game time: a busy machine runs few frames a
+        # second, so look again until the board has moved or time is up.
+        deadline = time.monotonic() + SCREEN_TIMEOUT
+        attempt = 0
+        while True:
+            time.sleep(1.0)
+            attempt += 1
+            later = run.screenshot("%s_later%d" % (name, attempt))
+            moved = changed_pixels(first, later, (0, 0, W, H))
+            if moved > 200 or time.monotonic() > deadline:
+                break
+        self.assertGreater(moved, 200, name + ": nothing moves on the board")
         return colour_means(first, SKY)
 
     def test_every_world_starts_by_key_and_by_mouse(self):
@@ -85,8 +104,8 @@ class LevelTest(GameTestCase):
                     else:
                         run.click(*row_point(row, W, H))
                     starts += 1
-                    wait_for_count(run, INIT_ROUTES, starts, timeout=30)
-                    time.sleep(1.5)
+                    run.wait_until_shown("normal play", LEVEL_START_TIMEOUT)
+                    wait_for_count(run, INIT_ROUTES, starts, timeout=LEVEL_START_TIMEOUT)
                     skies[(world, way)] = self.check_board(run, "world%d_%s" % (world, way))
                     self.leave_from_pause(run, starts)
 
@@ -103,15 +122,15 @@ class LevelTest(GameTestCase):
                                        "worlds %d and %d look alike" % (world, other))
 
         # Leaving a level the moment it started, while its sounds may still be
-        # decoding, many times over.
+        # decoding, many times over: Escape goes as soon as the routes are
+        # built, before the board is on screen (the first frame reads it).
         for _ in range(5):
             run.key(ROW_KEYS[0])
             starts += 1
-            wait_for_count(run, INIT_ROUTES, starts, timeout=30)
+            wait_for_count(run, INIT_ROUTES, starts, timeout=LEVEL_START_TIMEOUT)
             self.leave_from_pause(run, starts)
 
-        run.key("Escape")         # the world list closes
-        time.sleep(PANEL_SLIDE)
+        press_and_show(run, "Escape", "main menu")   # the world list closes
         run.key("Escape")         # the main menu ends the game
         result = run.wait_exit(EXIT_TIMEOUT)
         self.assertEqual(result.status, 0, result.stderr)
@@ -131,9 +150,10 @@ class LevelTest(GameTestCase):
 
         clicked_at = wav_position(run)
         run.click(*row_point(row, W, H))
-        wait_for_count(run, INIT_ROUTES, 1, timeout=30)
+        wait_for_count(run, INIT_ROUTES, 1, timeout=LEVEL_START_TIMEOUT)
         start = wav_position(run)
-        time.sleep(4.0)
+        wait_for_wav(run, start + 4.0)
+        run.wait_until_shown("normal play")
         board = run.screenshot("board")
         drone = loudness(run, start + 1.0, 2.5)
         self.assertGreater(drone, 0.01, "the world's drone is not heard")
@@ -141,23 +161,24 @@ class LevelTest(GameTestCase):
         # Paused with Space: the panel, the drone silent, the grab keys ignored
         # (a press with nothing in reach would play the route's touch sound).
         pressed_at = wav_position(run)
-        run.key("space")
-        time.sleep(RESULTS_SLIDE)
+        press_and_show(run, "space", "pause panel")
         paused_at = wav_position(run)
         pause = run.screenshot("pause_panel")
         self.assertGreater(image_stats(pause, PANEL)[0], image_stats(board, PANEL)[0] + 0.2,
                            "no pause panel over the board")
         for _ in range(3):
             tap(run, *ROUTE_KEYS)
-            time.sleep(0.6)
+            wait_for_wav(run, wav_position(run) + TAP_LISTEN)
         resumed_at = wav_position(run)
         self.assertLess(loudness(run, paused_at, resumed_at - paused_at), 0.002,
                         "sound while paused")
         self.assertNotIn("first grab !", run.log_lines())
 
-        run.key("space")           # the panel slides out and the level goes on
-        time.sleep(RESULTS_SLIDE + 2.5)
-        self.assertGreater(loudness(run, resumed_at + RESULTS_SLIDE, 2.0), 0.01,
+        press_and_show(run, "space", "normal play")   # the panel slides out and the level goes on
+        # The sounds come back, fading in, once the panel has gone.
+        back_at = wav_position(run)
+        wait_for_wav(run, back_at + 2.3)
+        self.assertGreater(loudness(run, back_at + 0.3, 2.0), 0.01,
                            "the drone did not come back after the pause")
         # No click where the drone starts and the menu music gives way to it
         # (from the end of the row's click sound to well after the level
@@ -169,7 +190,7 @@ class LevelTest(GameTestCase):
         self.assertIsNotNone(click_heard, "the row's click is not heard")
         at_start = sharpest_step(run, click_heard + CLICK_SECONDS, start + 1.0 - click_heard - CLICK_SECONDS)
         at_pause = sharpest_step(run, pressed_at, paused_at - pressed_at)
-        at_resume = sharpest_step(run, resumed_at, RESULTS_SLIDE + 2.0)
+        at_resume = sharpest_step(run, resumed_at, back_at + 2.3 - resumed_at)
         print("sharpest step: drone %.4f, at its start %.4f, at the pause %.4f, at the resume %.4f"
               % (steady, at_start, at_pause, at_resume))
         # (the drone cut at the pause or started whole jumped about 0.01 to 0.09;
@@ -183,11 +204,14 @@ class LevelTest(GameTestCase):
         # The first catch, on CITRUS alone (a catching press plays no other
         # route's touch sound): the drone fades out and CITRUS's first layer
         # takes over, no quieter than the drone, leaning right towards its corner.
-        tap_until_log(run, (ROUTE_KEYS[1],), "first grab !", timeout=180)
-        caught_at = wav_position(run)
-        # Not much longer: every creature missed meanwhile may lower CITRUS's
-        # gauge, and the world list below should show the progress made.
-        time.sleep(4.5)
+        caught_at = tap_until_first_catch(run, ROUTE_KEYS[1], timeout=180)
+        # Paused (with Escape) as soon as the capture holds what is measured:
+        # every creature missed meanwhile may lower CITRUS's gauge, and the
+        # world list below should show the progress made.
+        wait_for_wav(run, caught_at + 4.0)
+        pressed_at = wav_position(run)
+        press_and_show(run, "Escape", "pause panel")
+        paused_at = wav_position(run)
         layers = loudness(run, caught_at + 0.5, 3.5)
         left, right = channel_loudness(run, caught_at + 0.5, 3.5)
         # No click where the drone stops: a sound cut in one sample breaks the
@@ -205,19 +229,14 @@ class LevelTest(GameTestCase):
         # glitching the layer shows in its own steps, so they set the bar;
         # measured once paused, when misses cost nothing);
         # a second Escape leaves with the result.
-        pressed_at = wav_position(run)
-        run.key("Escape")
-        time.sleep(RESULTS_SLIDE)
-        paused_at = wav_position(run)
-        time.sleep(1.5)
+        wait_for_wav(run, paused_at + 1.2)
         self.assertLess(loudness(run, paused_at, 1.2), 0.002, "the layers go on while paused")
         layers_steady = sharpest_step(run, caught_at + 0.5, 3.5)
         at_layers_pause = sharpest_step(run, pressed_at, paused_at - pressed_at)
         print("sharpest step: layers %.4f, at their pause %.4f" % (layers_steady, at_layers_pause))
         self.assertLess(at_layers_pause, max(3.0 * layers_steady, 0.005), "a click where the layers pause")
-        run.key("Escape")
+        press_and_show(run, "Escape", "world list")
         wait_for_count(run, ROUTES_CLEARED, 2)   # the start's and the leave's
-        time.sleep(PANEL_SLIDE)
         with_result = run.screenshot("world_list_with_result")
         top, bottom = row_point(row, W, H)[1] - 30 * H / 800, row_point(row, W, H)[1] + 30 * H / 800
         self.assertGreater(changed_pixels(empty_list, with_result,
@@ -225,9 +244,8 @@ class LevelTest(GameTestCase):
                            10, "the world list shows no progress for the world just played")
 
         # The same world again, and the window closed in the middle of it.
-        run.key(ROW_KEYS[row])
-        wait_for_count(run, INIT_ROUTES, 2, timeout=30)
-        time.sleep(2.0)
+        press_and_show(run, ROW_KEYS[row], "normal play", LEVEL_START_TIMEOUT)
+        wait_for_count(run, INIT_ROUTES, 2)
         run.close_window()
         result = run.wait_exit(EXIT_TIMEOUT)
         self.assertEqual(result.status, 0, result.stderr)

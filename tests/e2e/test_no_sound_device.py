@@ -6,8 +6,7 @@ import time
 import unittest
 
 from harness import GameRun, GameTestCase
-from support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, open_normal_list, tap,
-                           wait_for_count, wait_for_menu)
+from support import EXIT_TIMEOUT, ROUTE_KEYS, start_from_normal_list, tap, wait_for_menu
 
 NOTICE = "no sound device: the game plays silently"
 # The resolution line, "smoothing !", "profile saved" and the notice.
@@ -35,9 +34,7 @@ class NoSoundDeviceTest(GameTestCase):
                 run = self.start_without_sound(extra_env)
                 wait_for_menu(run)
                 # A level loads a few dozen sounds, and a catch or a miss plays them.
-                open_normal_list(run)
-                run.key("1")
-                wait_for_count(run, INIT_ROUTES, 1, timeout=30)
+                start_from_normal_list(run, "1")
                 for _ in range(5):
                     tap(run, *ROUTE_KEYS)
                     time.sleep(0.8)

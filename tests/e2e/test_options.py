@@ -6,13 +6,10 @@ import os
 import re
 import subprocess
 import tempfile
-import time
 import unittest
 
 from harness import GameTestCase, image_stats
-
-STARTUP_TIMEOUT = 120
-EXIT_TIMEOUT = 60
+from support import EXIT_TIMEOUT, STARTUP_TIMEOUT
 
 
 def run_plain(args, cwd):
@@ -64,7 +61,7 @@ class OptionsTest(GameTestCase):
         run = self.start_game(1920, 1080, args=["--window", "1280x720"])
         window = run.wait_for_window(STARTUP_TIMEOUT)
         run.wait_for_log("done loading images", STARTUP_TIMEOUT)
-        time.sleep(2.0)
+        run.wait_until_shown("main menu", STARTUP_TIMEOUT)
         geometry = subprocess.run(["xdotool", "getwindowgeometry", window], env=run.display.env(),
                                   capture_output=True, text=True, timeout=20).stdout
         self.assertIn("Geometry: 1280x720", geometry)
@@ -85,7 +82,7 @@ class OptionsTest(GameTestCase):
         run = self.start_game(1280, 800, workdir=self.make_workdir(empty=True), args=["--data", data])
         run.wait_for_window(STARTUP_TIMEOUT)
         run.wait_for_log("done loading images", STARTUP_TIMEOUT)
-        time.sleep(2.0)
+        run.wait_until_shown("main menu", STARTUP_TIMEOUT)
         self.assertGreater(image_stats(run.screenshot("menu_from_data_folder"))[0], 0.3)
         run.key("Escape")
         result = run.wait_exit(EXIT_TIMEOUT)

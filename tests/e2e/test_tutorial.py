@@ -6,10 +6,11 @@ has been read, the same world going on as a normal level."""
 import time
 import unittest
 
-from harness import GameTestCase, image_stats
-from support import (EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, ROUTES_CLEARED, TUTORIAL_KEY, TUTORIAL_LATER_STEPS,
-                     TUTORIAL_STEP_TIMEOUT, changed_pixels, count_lines, keep_files_when_asked, open_normal_list,
-                     tap_until_log, wait_for_count, wait_for_menu)
+from harness import GameTestCase, HarnessError, image_stats
+from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTE_KEYS, ROUTES_CLEARED, TUTORIAL_KEY,
+                     TUTORIAL_LATER_STEPS, TUTORIAL_STEP_TIMEOUT, changed_pixels, count_lines,
+                     keep_files_when_asked, open_normal_list, press_and_show, tap_until_log, wait_for_count,
+                     wait_for_menu)
 
 W, H = 1280, 800
 # Every step's words sit in one box at the top of the board, so a new step
@@ -17,6 +18,23 @@ W, H = 1280, 800
 INTRO = (int(W * 0.22), 0, int(W * 0.56), int(H * 0.2))
 STEP_ONE = INTRO
 PANEL = (int(W * 0.1), int(H * 0.3), int(W * 0.8), int(H * 0.35))
+# What the game says of a key on "Well done!" before it has been read.
+TOO_SOON = "too soon after well done"
+
+
+def press_space_until_started(run, timeout=30):
+    """Presses Space on "Well done!" until the level starts: each press once
+    the game has answered the one before ("too soon ..." or "start !")."""
+    deadline = time.monotonic() + timeout
+    while "start !" not in run.log_lines():
+        answered = count_lines(run, TOO_SOON)
+        run.key("space")
+        while count_lines(run, TOO_SOON) == answered and "start !" not in run.log_lines():
+            if not run.running():
+                raise HarnessError("the game exited on \"Well done!\"")
+            if time.monotonic() > deadline:
+                raise HarnessError("Space did not start the level within %ss" % timeout)
+            time.sleep(0.05)
 
 
 class TutorialTest(GameTestCase):
@@ -28,55 +46,58 @@ class TutorialTest(GameTestCase):
         open_normal_list(run)
 
         # Escape leaves the tutorial at once, even at its first step.
-        run.key(TUTORIAL_KEY)
-        wait_for_count(run, INIT_ROUTES, 1, timeout=30)
-        time.sleep(1.0)
-        run.key("space")
-        time.sleep(0.5)
-        run.key("Escape")
-        wait_for_count(run, ROUTES_CLEARED, 2, timeout=10)   # the start's and the leave's
-        time.sleep(1.0)
+        press_and_show(run, TUTORIAL_KEY, "tutorial step 0", LEVEL_START_TIMEOUT)
+        wait_for_count(run, INIT_ROUTES, 1)
+        press_and_show(run, "space", "tutorial step 1")
+        shown = len(run.screen_states())
+        press_and_show(run, "Escape", "world list")
+        self.assertEqual(run.screen_states()[shown:], ["world list"])
+        wait_for_count(run, ROUTES_CLEARED, 2)   # the start's and the leave's
 
-        run.key(TUTORIAL_KEY)
-        wait_for_count(run, INIT_ROUTES, 2, timeout=30)
-        time.sleep(1.5)
+        press_and_show(run, TUTORIAL_KEY, "tutorial step 0", LEVEL_START_TIMEOUT)
+        wait_for_count(run, INIT_ROUTES, 2)
         intro = run.screenshot("tutorial_intro")
         self.assertGreater(image_stats(intro, INTRO)[1], 0.1, "no tutorial words at the top")
 
         # A key sends route 3's creature and words the box for the first step;
         # more keys change nothing until creatures are caught.
-        run.key("space")
-        time.sleep(1.5)
+        press_and_show(run, "space", "tutorial step 1")
         step_one = run.screenshot("tutorial_step_one")
         self.assertGreater(changed_pixels(intro, step_one, STEP_ONE), 1000,
                            "the box kept the opening words at the first step")
+        shown = len(run.screen_states())
         for _ in range(3):
             run.key("space")
-            time.sleep(0.5)
-        self.assertNotIn("start !", run.log_lines())
 
-        # Catches on route 3, route 0, then routes 1 and 2.
-        for line in TUTORIAL_LATER_STEPS:
+        # Catches on route 3, route 0, then routes 1 and 2. The game reads keys
+        # in order: by the first catch it has read those Spaces, and they did
+        # nothing but leave the first step on screen.
+        first, *later = TUTORIAL_LATER_STEPS
+        tap_until_log(run, ROUTE_KEYS, first, timeout=TUTORIAL_STEP_TIMEOUT)
+        run.wait_until_shown("tutorial step 2")
+        self.assertNotIn("start !", run.log_lines())
+        self.assertEqual(run.screen_states()[shown:], ["tutorial step 2"])
+        for line in later:
             tap_until_log(run, ROUTE_KEYS, line, timeout=TUTORIAL_STEP_TIMEOUT)
         # The keys of the last catch came before "Well done!" had been read: they
         # did not start the level. A key once it has been on screen a while does.
         self.assertNotIn("start !", run.log_lines())
-        tap_until_log(run, ("space",), "start !", timeout=30)
-        wait_for_count(run, INIT_ROUTES, 3, timeout=10)
-        time.sleep(1.5)
+        run.wait_until_shown("tutorial step 4")
+        press_space_until_started(run)
+        run.wait_until_shown("normal play")
+        wait_for_count(run, INIT_ROUTES, 3)
         playing = run.screenshot("after_tutorial")
         self.assertLess(image_stats(playing, INTRO)[1], image_stats(intro, INTRO)[1],
                         "the tutorial words stay on the normal level")
 
         # The normal level's Space: the pause panel (in the tutorial Space does nothing else).
-        run.key("space")
-        time.sleep(1.3)
+        press_and_show(run, "space", "pause panel")
         paused = run.screenshot("pause_after_tutorial")
         self.assertGreater(image_stats(paused, PANEL)[0], image_stats(playing, PANEL)[0] + 0.2,
                            "Space on the level after the tutorial shows no pause panel")
-        run.key("Escape")
+        press_and_show(run, "Escape", "world list")
         # The second tutorial's start, the normal level's start and this leave.
-        wait_for_count(run, ROUTES_CLEARED, 5, timeout=10)
+        wait_for_count(run, ROUTES_CLEARED, 5)
 
         run.close_window()
         result = run.wait_exit(EXIT_TIMEOUT)
