@@ -258,6 +258,7 @@ def tap_until_log(run, keys, text, timeout, period=1.0, start=0):
     to `text` (from line `start` on); returns the index of that line."""
     deadline = time.monotonic() + timeout
     step = 0
+    next_tap = time.monotonic()
     while True:
         lines = run.log_lines()
         for index in range(start, len(lines)):
@@ -267,10 +268,13 @@ def tap_until_log(run, keys, text, timeout, period=1.0, start=0):
             raise HarnessError("the game exited before the log showed %r" % text)
         if time.monotonic() > deadline:
             raise HarnessError("the log did not show %r within %ss of tapping" % (text, timeout))
-        tap(run, *keys)
-        step += 1
-        # A period that drifts against the beat, so presses meet arrivals at every phase.
-        time.sleep(period + 0.07 * (step % 5))
+        if time.monotonic() >= next_tap:
+            tap(run, *keys)
+            step += 1
+            # A period that drifts against the beat, so presses meet arrivals at every phase.
+            next_tap = time.monotonic() + period + 0.07 * (step % 5)
+        # The log is read between taps too: callers learn at once when the line came.
+        time.sleep(0.05)
 
 
 def changed_pixels(first, second, region):
