@@ -6,7 +6,7 @@ key and click was ignored from then on, about one try in two."""
 import unittest
 
 from harness import GameTestCase
-from support import EXIT_TIMEOUT, Layout, click_at, settle, wait_for_menu, wait_for_screen
+from support import EXIT_TIMEOUT, Layout, click_at, press_and_show, wait_for_menu, wait_for_screen
 from menu_walk import MenuWalk
 
 # Enough tries that a lock-up showing half the time cannot slip through.
@@ -19,17 +19,19 @@ class MakingOfCornerTest(MenuWalk, GameTestCase):
         run = self.start_game(1920, 1080)
         layout = Layout(1920, 1080)
         wait_for_menu(run)
-        menu = wait_for_screen(run, "main_menu")
+        menu = wait_for_screen(run, "main_menu", state="main menu")
         for attempt, corner in enumerate(TRIES, 1):
             run.key("Down")
             self.assertNewScreen(run, "book_%d" % attempt, [menu],
-                                 "the main menu ignored Down before try %d" % attempt)
+                                 "the main menu ignored Down before try %d" % attempt,
+                                 state="making-of page 1")
             if corner == "left":
-                run.key("Right")    # page 1, so the left edge would turn a page back
-                settle()
+                # The second page, so the left edge would turn a page back.
+                press_and_show(run, "Right", "making-of page 2")
             click_at(run, layout.top_corner(corner))
             self.assertScreen(run, "closed_%d" % attempt, menu,
-                              "the %s corner click did not bring the main menu back" % corner)
+                              "the %s corner click did not bring the main menu back" % corner,
+                              state="main menu")
         run.key("Escape")
         result = run.wait_exit(EXIT_TIMEOUT)
         self.assertEqual(result.status, 0, "the main menu ignored Escape")

@@ -7,9 +7,9 @@ import unittest
 
 from harness import GameTestCase
 from support import (ERROR_SOUND_LIFT, ERROR_SOUND_SECONDS, NO_WORLD_DONE, EXIT_TIMEOUT, Layout,
-                     click_at, loud_span, settle, wait_for_menu, wait_for_screen, wait_for_wav,
+                     click_at, loud_span, wait_for_menu, wait_for_screen, wait_for_wav,
                      wav_position, wav_rms)
-from menu_walk import MenuWalk
+from menu_walk import MenuWalk, shown_since
 
 
 class MenuNavigationTest(MenuWalk, GameTestCase):
@@ -21,7 +21,7 @@ class MenuNavigationTest(MenuWalk, GameTestCase):
         run = self.start_game(1920, 1080, add={"profile.zob": NO_WORLD_DONE}, sound="wave")
         layout = Layout(1920, 1080)
         wait_for_menu(run)
-        menu = wait_for_screen(run, "locked_menu")
+        menu = wait_for_screen(run, "locked_menu", state="main menu")
         quiet = wav_rms(run.wav_path, max(0.0, wav_position(run) - 1.5), 1.0)
 
         # The error sound lasts about 0.4 s; the click of an opening panel is short.
@@ -31,20 +31,23 @@ class MenuNavigationTest(MenuWalk, GameTestCase):
             wait_for_wav(run, at + 1.5)
             return loud_span(run.wav_path, at, 1.2, quiet * ERROR_SOUND_LIFT)
 
+        # The error sound says the game has handled the press: from then on a
+        # panel would be on its way.
+        before = run.screen_states()
         buzz_by_key = loud_after(lambda: run.key("Left"))
-        settle(1.0)
-        self.assertScreen(run, "locked_after_left", menu, "Left opened a panel")
-        buzz_by_click = loud_after(lambda: click_at(run, layout.side_left()))
-        settle(1.0)
-        self.assertScreen(run, "locked_after_click", menu, "a left click opened a panel")
-        click_only = loud_after(lambda: run.key("Right"))
-        self.assertNewScreen(run, "normal_list", [menu], "Right did not open the list")
         self.assertGreaterEqual(buzz_by_key, ERROR_SOUND_SECONDS, "no error sound after Left")
+        self.assertEqual(shown_since(run, before), [], "Left opened a panel")
+        self.assertScreen(run, "locked_after_left", menu, "Left opened a panel", state="main menu")
+        buzz_by_click = loud_after(lambda: click_at(run, layout.side_left()))
         self.assertGreaterEqual(buzz_by_click, ERROR_SOUND_SECONDS, "no error sound after the click")
+        self.assertEqual(shown_since(run, before), [], "a left click opened a panel")
+        self.assertScreen(run, "locked_after_click", menu, "a left click opened a panel", state="main menu")
+        click_only = loud_after(lambda: run.key("Right"))
+        self.assertNewScreen(run, "normal_list", [menu], "Right did not open the list", state="world list")
         self.assertLess(click_only, 0.2, "the panel's click sounds like the error")
 
         run.key("Escape")
-        self.assertScreen(run, "back", menu, "Escape on the normal list")
+        self.assertScreen(run, "back", menu, "Escape on the normal list", state="main menu")
         run.key("Escape")
         result = run.wait_exit(EXIT_TIMEOUT)
         self.assertEqual(result.status, 0, result.stderr)

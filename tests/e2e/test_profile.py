@@ -7,8 +7,9 @@ import unittest
 
 from harness import GameTestCase
 from support import (ERROR_SOUND_LIFT, ERROR_SOUND_SECONDS, EXIT_TIMEOUT, ONE_WORLD_DONE, SAME,
-                     ZERO_PROFILE, Layout, click_at, image_difference, loud_span, settle,
+                     ZERO_PROFILE, Layout, click_at, image_difference, loud_span, press_and_show,
                      wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
+from menu_walk import shown_since
 
 
 class ProfileTest(GameTestCase):
@@ -29,21 +30,22 @@ class ProfileTest(GameTestCase):
         def close_window(run):
             run.close_window()
 
+        # Each key with the screen it brings.
         cases = [
             ("escape on the main menu", [], lambda run: run.key("Escape")),
             ("window closed on the main menu", [], close_window),
-            ("window closed on the normal list", ["Right"], close_window),
-            ("window closed on the explore list", ["Left"], close_window),
-            ("window closed on the making-of", ["Down", "Right"], close_window),
+            ("window closed on the normal list", [("Right", "world list")], close_window),
+            ("window closed on the explore list", [("Left", "explore list")], close_window),
+            ("window closed on the making-of",
+             [("Down", "making-of page 1"), ("Right", "making-of page 2")], close_window),
         ]
         for name, keys, leave in cases:
             with self.subTest(way_out=name):
                 run = self.start_game(1280, 1024, add={"profile.zob": ONE_WORLD_DONE})
                 wait_for_menu(run)
                 self.assertIn("loading profile", run.log_lines())
-                for key in keys:
-                    run.key(key)
-                    settle()
+                for key, state in keys:
+                    press_and_show(run, key, state)
                 leave(run)
                 result = run.wait_exit(EXIT_TIMEOUT)
                 self.assertEqual(result.status, 0, result.stderr)
@@ -52,20 +54,22 @@ class ProfileTest(GameTestCase):
                 self.assertEqual(run.workdir.read("profile.zob", binary=True), ONE_WORLD_DONE)
 
     def reset_records(self, run, layout):
-        """Clicks the reset box on the first making-of page; returns how long the
-        sound after the click stayed loud."""
+        """Clicks the reset box on the first making-of page: the error sound
+        answers, and the page stays."""
         run.key("Down")
-        settle()
-        page = wait_for_screen(run, "making_of")
+        page = wait_for_screen(run, "making_of", state="making-of page 1")
         quiet = wav_rms(run.wav_path, max(0.0, wav_position(run) - 1.5), 1.0)
         log_before = run.log_lines()
         at = wav_position(run)
         click_at(run, layout.reset_box_centre())
         wait_for_wav(run, at + 1.8)
+        # The sound says the click was handled: what follows looks at its outcome.
+        buzz = loud_span(run.wav_path, at, 1.5, quiet * ERROR_SOUND_LIFT)
+        self.assertGreaterEqual(buzz, ERROR_SOUND_SECONDS, "no error sound after the reset")
         self.assertEqual(run.log_lines(), log_before, "the reset wrote to the log")
-        self.assertLess(image_difference(wait_for_screen(run, "after_reset", like=page), page),
+        self.assertLess(image_difference(wait_for_screen(run, "after_reset", like=page,
+                                                         state="making-of page 1"), page),
                         SAME, "the reset click left the first page")
-        return loud_span(run.wav_path, at, 1.5, quiet * ERROR_SOUND_LIFT)
 
     def test_reset_box_clears_every_record(self):
         for width, height in ((1920, 1080), (1280, 1024)):
@@ -74,15 +78,18 @@ class ProfileTest(GameTestCase):
                                       sound="wave")
                 layout = Layout(width, height)
                 wait_for_menu(run)
-                buzz = self.reset_records(run, layout)
-                self.assertGreaterEqual(buzz, ERROR_SOUND_SECONDS, "no error sound after the reset")
+                self.reset_records(run, layout)
                 run.key("Escape")
-                settle()
                 # No world is completed any more: explore play is locked again.
-                menu = wait_for_screen(run, "menu")
+                menu = wait_for_screen(run, "menu", state="main menu")
+                before = run.screen_states()
                 run.key("Left")
-                settle()
                 self.assertLess(image_difference(run.screenshot("after_left"), menu), SAME)
+                # Right comes after it: once the normal list shows, Left was handled.
+                press_and_show(run, "Right", "world list")
+                self.assertEqual(shown_since(run, before), ["main menu moving", "world list"],
+                                 "Left opened the explore list")
+                press_and_show(run, "Escape", "main menu")
                 run.key("Escape")
                 result = run.wait_exit(EXIT_TIMEOUT)
                 self.assertEqual(result.status, 0, result.stderr)
@@ -93,19 +100,19 @@ class ProfileTest(GameTestCase):
         layout = Layout(1920, 1080)
         wait_for_menu(run)
         run.key("Down")
-        settle()
-        first = wait_for_screen(run, "first_page")
+        first = wait_for_screen(run, "first_page", state="making-of page 1")
         run.key("Right")
-        settle()
-        second = wait_for_screen(run, "second_page", unlike=(first,))
+        second = wait_for_screen(run, "second_page", unlike=(first,), state="making-of page 2")
+        before = run.screen_states()
         # Where the first page has its reset box and its volume icon.
         click_at(run, layout.reset_box_centre())
         click_at(run, layout.volume_icon_centre())
-        settle(1.0)
         self.assertLess(image_difference(run.screenshot("after_clicks"), second), SAME,
                         "the clicks changed the second page")
-        run.key("Escape")
-        settle()
+        # Escape comes after them: once the main menu shows, the clicks were handled.
+        press_and_show(run, "Escape", "main menu")
+        self.assertEqual(shown_since(run, before), ["making-of page 2 moving", "main menu"],
+                         "the clicks turned or closed the second page")
         run.key("Escape")
         result = run.wait_exit(EXIT_TIMEOUT)
         self.assertEqual(result.status, 0, result.stderr)
@@ -123,8 +130,7 @@ class ProfileTest(GameTestCase):
         run = self.start_game(1920, 1080, workdir=workdir, sound="wave")
         wait_for_menu(run)
         self.reset_records(run, Layout(1920, 1080))   # the tables in memory now differ
-        run.key("Escape")
-        settle()
+        press_and_show(run, "Escape", "main menu")
         run.key("Escape")
         result = run.wait_exit(EXIT_TIMEOUT)
         self.assertEqual(result.status, 0, result.stderr)

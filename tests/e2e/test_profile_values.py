@@ -6,8 +6,8 @@ is an error and the original file is kept in profile.zob.bak."""
 import unittest
 
 from harness import GameTestCase
-from support import (EXIT_TIMEOUT, SAME, image_difference, profile_bytes, settle, wait_for_menu,
-                          wait_for_screen)
+from support import (EXIT_TIMEOUT, SAME, image_difference, press_and_show, profile_bytes,
+                     wait_for_menu, wait_for_screen)
 
 NAN = float("nan")
 INF = float("inf")
@@ -27,17 +27,13 @@ class ProfileValuesTest(GameTestCase):
         """Screenshots of the normal and the explore list; the run's result."""
         run = self.start_game(1920, 1080, add={"profile.zob": profile})
         wait_for_menu(run)
-        menu = wait_for_screen(run, name + "_menu")
+        menu = wait_for_screen(run, name + "_menu", state="main menu")
         run.key("Right")
-        settle()
-        normal = wait_for_screen(run, name + "_normal_list", unlike=(menu,))
-        run.key("Escape")
-        settle()
+        normal = wait_for_screen(run, name + "_normal_list", unlike=(menu,), state="world list")
+        press_and_show(run, "Escape", "main menu")
         run.key("Left")
-        settle()
-        explore = wait_for_screen(run, name + "_explore_list", unlike=(menu, normal))
-        run.key("Escape")
-        settle()
+        explore = wait_for_screen(run, name + "_explore_list", unlike=(menu, normal), state="explore list")
+        press_and_show(run, "Escape", "main menu")
         run.key("Escape")
         result = run.wait_exit(EXIT_TIMEOUT)
         self.assertEqual(result.status, 0, result.stderr)

@@ -6,8 +6,8 @@ import re
 import unittest
 
 from harness import GameTestCase
-from support import (EXIT_TIMEOUT, Layout, click_at, image_difference, settle,
-                          wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
+from support import (EXIT_TIMEOUT, Layout, click_at, image_difference, press_and_show,
+                     wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
 
 MUTE_STAGE = re.compile(r"^animmutestage\d$")
 
@@ -27,8 +27,7 @@ class SoundSwitchTest(GameTestCase):
         layout = Layout(width, height)
         wait_for_menu(run)
         run.key("Down")
-        settle()
-        sound_on = wait_for_screen(run, "sound_on")
+        sound_on = wait_for_screen(run, "sound_on", state="making-of page 1")
         loud = wav_rms(run.wav_path, max(0.0, wav_position(run) - 2.0), 2.0)
         self.assertGreater(loud, 0.01, "the menu loop is not playing")
 
@@ -44,15 +43,18 @@ class SoundSwitchTest(GameTestCase):
         self.assertRegex(stages[1], r"^animmutestage[1-7]$")
         silent = wav_rms(run.wav_path, muted_at + 1.0, 2.0)
         self.assertLess(silent, loud * 0.05, "the menu loop still plays after muting")
+        # A page turn lasts a second of game time, the icon's turn 7/12 of one:
+        # back on the first page, the icon rests on its muted frame.
+        press_and_show(run, "Right", "making-of page 2")
+        press_and_show(run, "Left", "making-of page 1")
         icon = layout.volume_icon()
-        sound_off = run.screenshot("sound_off")
+        sound_off = wait_for_screen(run, "sound_off", state="making-of page 1")
         self.assertGreater(image_difference(sound_off, sound_on, icon), 0.05,
                            "the volume icon did not turn")
         self.assertLess(image_difference(sound_off, sound_on), 0.02,
                         "more than the volume icon changed")
 
-        # Unmute once the icon rests on its last frame.
-        settle(1.0)
+        # Unmute: the icon rests on its last frame.
         unmuted_at = wav_position(run)
         click_at(run, layout.volume_icon_centre())
         run.wait_for_log("animmutestage8")
@@ -60,12 +62,10 @@ class SoundSwitchTest(GameTestCase):
         self.assertEqual(self.mute_stages(run)[2:], ["animmutestage8"])
         back = wav_rms(run.wav_path, unmuted_at + 0.5, 3.0)
         self.assertGreater(back, loud * 0.3, "the menu loop did not come back")
-        settle(1.0)
-        self.assertLess(image_difference(run.screenshot("sound_back_on"), sound_on, icon), 0.02,
-                        "the icon did not turn back")
+        back_on = wait_for_screen(run, "sound_back_on", like=sound_on, state="making-of page 1")
+        self.assertLess(image_difference(back_on, sound_on, icon), 0.02, "the icon did not turn back")
 
-        run.key("Escape")
-        settle()
+        press_and_show(run, "Escape", "main menu")
         run.key("Escape")
         result = run.wait_exit(EXIT_TIMEOUT)
         self.assertEqual(result.status, 0, result.stderr)

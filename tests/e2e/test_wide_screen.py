@@ -3,14 +3,11 @@
 with its bottom routes and their gauges whole, and the sides left dark."""
 
 import subprocess
-import time
 import unittest
 
 from harness import GameTestCase, image_stats
-from support import changed_pixels, keep_shot, settle, wait_for_menu
+from support import changed_pixels, keep_shot, start_from_normal_list, wait_for_menu
 
-# The routes are built and the board is drawn.
-BOARD_SETTLES = 1.5
 # The creatures and the homes' idle frames differ from run to run; a board
 # drawn at another scale or place differs almost everywhere.
 BOARD_CHANGES_AT_MOST = 0.03
@@ -21,11 +18,8 @@ class WideScreenTest(GameTestCase):
     def board_shot(self, width, height):
         run = self.start_game(width, height)
         wait_for_menu(run)
-        run.key("Right")
-        settle()
-        run.key("2")
-        run.wait_for_log("init routes !", 60)
-        time.sleep(BOARD_SETTLES)
+        # Waits until the routes are built and the board is on the screen.
+        start_from_normal_list(run, "2")
         shot = run.screenshot("board")
         keep_shot(shot, "%dx%d_board" % (width, height))
         run.stop()
