@@ -379,6 +379,10 @@ class GameRun:
         # What the game shows, and whether it is still sliding (see screen_state).
         self.screen_trace = os.path.join(self.captures, "screens.txt")
         env["ZENTREL_SCREEN_TRACE"] = self.screen_trace
+        # One line per frame drawn (see frames_drawn).
+        self.frame_record = os.path.join(self.captures, "frames.txt")
+        env["ZENTREL_FRAME_RECORD"] = self.frame_record
+        self._frames_read = (0, 0)   # (bytes read, frames counted)
         env.update(extra_env or {})
         args = list(args)
         if fps and "--fps" not in args:
@@ -454,6 +458,32 @@ class GameRun:
     def wait_for_stdout(self, pattern, timeout=30):
         return self._wait_for_line(lambda: self.stdout().splitlines(), "standard output",
                                    pattern, timeout, 0)
+
+    def frames_drawn(self):
+        """How many frames the game has drawn so far (its frame record's F lines)."""
+        read, frames = self._frames_read
+        if os.path.exists(self.frame_record):
+            with open(self.frame_record, "rb") as source:
+                source.seek(read)
+                new = source.read()
+            whole = new[:new.rfind(b"\n") + 1]
+            frames += sum(1 for line in whole.splitlines() if line.startswith(b"F "))
+            self._frames_read = (read + len(whole), frames)
+        return frames
+
+    def wait_frames(self, count=2, timeout=SCREEN_TIMEOUT):
+        """Waits until the game has drawn `count` more frames. Input sent
+        before the call has then been handled: a frame reads every event that
+        came before it began."""
+        wanted = self.frames_drawn() + count
+        deadline = time.monotonic() + timeout
+        while self.frames_drawn() < wanted:
+            if not self.running():
+                raise HarnessError("the game exited (status %s) while waiting for its frames"
+                                   % self.process.returncode)
+            if time.monotonic() > deadline:
+                raise HarnessError("the game drew no %d frames within %ss" % (count, timeout))
+            time.sleep(0.02)
 
     def wait_until_shown(self, states, timeout=SCREEN_TIMEOUT):
         """Waits until the game shows one of `states` (a state or a tuple of
@@ -558,23 +588,43 @@ class GameRun:
 
     # ---- pictures
 
-    def screenshot(self, name=None):
-        """Saves the whole screen as a PNG and returns its path."""
-        name = name or "shot%02d" % (len(self.screenshots) + 1)
-        path = os.path.join(self.captures, name + ".png")
-        # The game draws without a frame limit and would starve the X server
-        # while it copies the screen: hold the game still meanwhile (its frame
-        # time is capped, so the pause costs it at most one short step).
+    def _copy_screen(self, args):
+        """Runs ImageMagick's import on the screen with the game held still:
+        a game starved of the CPU by the copy, or drawing during it, would show
+        a frame torn or late (its frame time is capped, so the pause costs it at
+        most one short step)."""
         paused = self.running()
         if paused:
             os.kill(self.process.pid, signal.SIGSTOP)
         try:
-            self.display.run_tool("import", "-window", "root", path, timeout=60)
+            done = subprocess.run(["import", "-window", "root"] + args, env=self.display.env(), timeout=60,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         finally:
             if paused:
                 os.kill(self.process.pid, signal.SIGCONT)
+        if done.returncode != 0:
+            raise HarnessError("import failed (%d): %s" % (
+                done.returncode, done.stderr.decode(errors="replace").strip()))
+        return done.stdout
+
+    def screenshot(self, name=None):
+        """Saves the whole screen as a PNG and returns its path."""
+        name = name or "shot%02d" % (len(self.screenshots) + 1)
+        path = os.path.join(self.captures, name + ".png")
+        self._copy_screen([path])
         self.screenshots.append(path)
         return path
+
+    def grab(self, region, step=1):
+        """The RGB bytes (8 bits a channel) of a region (x, y, width, height) of
+        the screen, every `step`-th pixel each way, and the width of a row of
+        them: for measuring pixels, much cheaper than a screenshot's PNG."""
+        x, y, w, h = (int(v) for v in region)
+        args = ["-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage"]
+        if step > 1:
+            w, h = max(1, w // step), max(1, h // step)
+            args += ["-filter", "point", "-resize", "%dx%d!" % (w, h)]   # nearest pixel: colours stay as drawn
+        return self._copy_screen(args + ["-depth", "8", "rgb:-"]), w
 
     # ---- clean-up
 

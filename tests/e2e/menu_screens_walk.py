@@ -12,9 +12,9 @@ import subprocess
 import time
 
 from harness import SCREEN_TIMEOUT, HarnessError, image_stats
-from support import (BLUE_CREATURE, EXIT_TIMEOUT, EXPLORE_ROW_BANDS, INIT_ROUTES, MENUS, RED_CREATURE,
-                     LEVEL_START_TIMEOUT, ROW_BANDS, Layout, press_and_show, profile_bytes, wait_for_creature_row, wait_for_menu,
-                     wait_for_screen)
+from support import (BLUE_CREATURE, EXIT_TIMEOUT, EXPLORE_ROW_BANDS, INIT_ROUTES, LEVEL_START_TIMEOUT, MENUS,
+                     RED_CREATURE, ROW_BANDS, Layout, colour_box, press_and_show, profile_bytes,
+                     wait_for_creature_row, wait_for_menu, wait_for_screen)
 
 # By track (list row): row 0 never played, row 1 completed, row 2 part done.
 PROFILE = profile_bytes((0.0, 1.0, 0.4, 0.0), (0, 1200, 300, 0), (0, 95.5, 0, 0))
@@ -37,16 +37,15 @@ def box_of(path, region, wanted, step=1):
     """(left, top, right, bottom) in screen pixels of the pixels of `region`
     whose colour passes `wanted`, or None; big screens are looked at every
     `step`-th pixel, which is plenty for where a thing is."""
-    data, width = pixels(path, region, step)
-    xs, ys = [], []
-    for i, (r, g, b) in enumerate(zip(data[0::3], data[1::3], data[2::3])):
-        if wanted(r, g, b):
-            xs.append(i % width)
-            ys.append(i // width)
-    if not xs:
+    return in_screen(colour_box(*pixels(path, region, step), wanted), region, step)
+
+
+def in_screen(box, region, step):
+    """A box found in a region looked at every `step`-th pixel, in screen pixels."""
+    if box is None:
         return None
-    return (region[0] + min(xs) * step, region[1] + min(ys) * step,
-            region[0] + max(xs) * step, region[1] + max(ys) * step)
+    left, top, right, bottom = box
+    return (region[0] + left * step, region[1] + top * step, region[0] + right * step, region[1] + bottom * step)
 
 
 def light(r, g, b):
@@ -114,7 +113,8 @@ class MenuScreensWalk:
         step = max(1, layout.w // 1920)
         middles = []
         for _ in range(8):
-            box = box_of(run.screenshot(), (left, top, right - left, bottom - top), colour, step)
+            region = (left, top, right - left, bottom - top)
+            box = in_screen(colour_box(*run.grab(region, step), colour), region, step)
             if box:
                 middles.append((box[1] + box[3]) / 2.0)
             time.sleep(0.1)

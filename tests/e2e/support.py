@@ -173,8 +173,10 @@ def wait_for_menu(run):
 
 
 def press_and_show(run, key, states, timeout=SCREEN_TIMEOUT):
-    """Presses a key and waits until the game shows one of `states` at rest."""
+    """Presses a key and waits until the game has handled it and shows one of
+    `states` at rest."""
     run.key(key)
+    run.wait_frames(2, timeout)
     return run.wait_until_shown(states, timeout)
 
 
@@ -430,14 +432,21 @@ EXPLORE_CREATURE_Y = dict(enumerate(y for _, y in MENUS["exploreCreatureRows"]))
 EXPLORE_COLUMN_TOP = MENUS["exploreListTop"]
 
 
-def creature_box(path, colour, x_range, height):
-    """(left, top, width, height) of the creature's pixels within x_range, or None."""
-    x0, x1 = (int(v) for v in x_range)
-    width = x1 - x0
-    done = subprocess.run(["convert", path, "-crop", "%dx%d+%d+0" % (width, height, x0), "+repage",
-                           "-depth", "8", "rgb:-"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          timeout=60, check=True)
-    data = done.stdout
+# Pixels looked at per grab of the screen at most: big screens are sampled.
+PROBE_PIXELS = 200000
+
+
+def probe_step(width, height):
+    """Every how many pixels (each way) a region is looked at."""
+    step = 1
+    while (width // step) * (height // step) > PROBE_PIXELS:
+        step += 1
+    return step
+
+
+def colour_box(data, width, colour):
+    """(left, top, right, bottom) of the pixels of raw RGB `data` (rows of
+    `width`) that pass `colour`, or None."""
     xs, ys = [], []
     for i, (r, g, b) in enumerate(zip(data[0::3], data[1::3], data[2::3])):
         if colour(r, g, b):
@@ -445,7 +454,20 @@ def creature_box(path, colour, x_range, height):
             xs.append(i % width)
     if not xs:
         return None
-    return (x0 + min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+    return (min(xs), min(ys), max(xs), max(ys))
+
+
+def creature_box(run, colour, x_range, height):
+    """(left, top, width, height) of the creature's pixels within x_range of
+    the screen as it is now, or None."""
+    x0, x1 = (int(v) for v in x_range)
+    step = probe_step(x1 - x0, height)
+    data, width = run.grab((x0, 0, x1 - x0, height), step)
+    box = colour_box(data, width, colour)
+    if box is None:
+        return None
+    left, top, right, bottom = box
+    return (x0 + left * step, top * step, (right - left + 1) * step, (bottom - top + 1) * step)
 
 
 def creature_row(run, layout, explore, samples=9, spacing=0.1):
@@ -457,7 +479,7 @@ def creature_row(run, layout, explore, samples=9, spacing=0.1):
     x_range = (layout.w * 0.25, layout.w) if explore else (0, layout.w * 0.3)
     centres = []
     for _ in range(samples):
-        box = creature_box(run.screenshot(), colour, x_range, layout.h)
+        box = creature_box(run, colour, x_range, layout.h)
         if box:
             centres.append(box[1] + box[3] / 2.0)
         time.sleep(spacing)

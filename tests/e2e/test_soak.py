@@ -24,7 +24,7 @@ import random
 import time
 import unittest
 
-from harness import SCREEN_TIMEOUT, GameTestCase
+from harness import SCREEN_TIMEOUT, GameTestCase, HarnessError
 from support import (INIT_ROUTES, LEVEL_START_TIMEOUT, ONE_WORLD_DONE, ROUTE_KEYS, SAME, STARTUP_TIMEOUT,
                      count_lines, image_difference, keep_shot, press_and_show, tap, wait_for_count,
                      wait_for_screen)
@@ -131,7 +131,14 @@ class SoakTest(GameTestCase):
     # ---- looking at the screen
 
     def at_rest(self):
-        """What the game shows once nothing slides ("" when it has ended)."""
+        """What the game shows once the input sent so far is handled and
+        nothing slides ("" when it has ended)."""
+        try:
+            self.run.wait_frames(2)
+        except HarnessError:
+            if self.run.running():
+                raise
+            return ""
         deadline = time.monotonic() + SCREEN_TIMEOUT
         while self.run.running():
             state = self.run.screen_state()
