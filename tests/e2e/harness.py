@@ -309,8 +309,11 @@ class WorkDir:
 
 # Every run draws at most this many frames a second unless its arguments say
 # otherwise: uncapped, a game on a software renderer takes every core it can
-# get, and tests running side by side would starve one another.
-GAME_FPS = 30
+# get, and tests running side by side would starve one another. Fades move
+# their sound's volume once a frame, so a run whose sound is captured and
+# measured draws more of them, as a player's machine would.
+GAME_FPS = 15
+MEASURED_SOUND_FPS = 30
 
 # How long a screen may take to come to rest after a key on a busy machine:
 # a slide lasts a second of game time, and frames are capped at 1/12 s.
@@ -354,7 +357,7 @@ class GameRun:
     it plays to `wav_path` (a 16-bit stereo 44.1 kHz WAV, filled in real time).
     """
 
-    def __init__(self, display, workdir, sound="null", binary=None, extra_env=None, args=(), fps=GAME_FPS):
+    def __init__(self, display, workdir, sound="null", binary=None, extra_env=None, args=(), fps=None):
         self.display = display
         self.workdir = workdir
         self.binary = binary or _env_path("ZENTREL_BIN")
@@ -385,6 +388,8 @@ class GameRun:
         self._frames_read = (0, 0)   # (bytes read, frames counted)
         env.update(extra_env or {})
         args = list(args)
+        if fps is None:
+            fps = MEASURED_SOUND_FPS if sound == "wave" else GAME_FPS
         if fps and "--fps" not in args:
             args = ["--fps", str(fps)] + args
         self.stdout_path = os.path.join(self.captures, "stdout.txt")
@@ -764,7 +769,7 @@ class GameTestCase(unittest.TestCase):
         return workdir
 
     def start_game(self, width=1920, height=1080, add=None, remove=(), damage=None, sound="null",
-                   workdir=None, display=None, args=(), binary=None, extra_env=None, fps=GAME_FPS):
+                   workdir=None, display=None, args=(), binary=None, extra_env=None, fps=None):
         """Starts the game on a new (or the given) screen and working directory,
         with command-line `args`; `binary` runs another program in its place
         (an installed launcher)."""
