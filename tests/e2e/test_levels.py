@@ -9,12 +9,12 @@ list and the profile then show, and closing the window in the middle of a level.
 import time
 import unittest
 
-from harness import SCREEN_TIMEOUT, GameTestCase, HarnessError, image_stats
+from harness import SCREEN_TIMEOUT, GameTestCase, image_stats
 from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTE_KEYS, ROUTES_CLEARED,
                      ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, channel_loudness,
                      colour_means, count_lines, keep_files_when_asked, loudness, open_normal_list,
                      first_step_above, press_and_show, read_profile, row_point, sharpest_step, tap,
-                     wait_for_count, wait_for_menu, wait_for_wav, wav_position)
+                     tap_until_log, wait_for_count, wait_for_menu, wait_for_wav, wav_position)
 
 W, H = 1280, 800
 # How long a tap on the paused board is listened to for a touch sound.
@@ -39,24 +39,11 @@ PANEL = (int(W * 0.1), int(H * 0.3), int(W * 0.8), int(H * 0.35))
 
 
 def tap_until_first_catch(run, key, timeout):
-    """Taps `key` about once a second until the log says "first grab !" and
-    returns where the sound capture was then: the log is watched between
-    taps, so that is within a frame or two of the catch."""
-    deadline = time.monotonic() + timeout
-    step = 0
-    while True:
-        if not run.running():
-            raise HarnessError("the game exited before the first catch")
-        if time.monotonic() > deadline:
-            raise HarnessError("no catch within %ss of tapping" % timeout)
-        tap(run, key)
-        step += 1
-        # A period that drifts against the beat, so presses meet arrivals at every phase.
-        next_tap = time.monotonic() + 1.0 + 0.07 * (step % 5)
-        while time.monotonic() < next_tap:
-            if "first grab !" in run.log_lines():
-                return wav_position(run)
-            time.sleep(0.05)
+    """Taps `key` until the log says "first grab !" and returns where the sound
+    capture was then (the log is watched between taps: within a frame or two
+    of the catch)."""
+    tap_until_log(run, (key,), "first grab !", timeout)
+    return wav_position(run)
 
 
 class LevelTest(GameTestCase):
