@@ -153,18 +153,34 @@ class SoakTest(GameTestCase):
         """Whether the screen comes to rest on the main menu."""
         return self.at_rest() == "main menu"
 
+    def main_menu_drawn(self):
+        """Whether the main menu the game shows at rest is drawn as at start-up;
+        None when it has moved on meanwhile."""
+        for _ in range(2):
+            if image_difference(self.run.screenshot("probe"), self.menu, MENU_BUT_EXPLORE) < SAME:
+                return True
+            # On a busy machine the X server may hand the game an input sent
+            # earlier only now, setting a panel moving after the state was read.
+            if self.at_rest() != "main menu":
+                return None
+        return False
+
     def wait_main_menu(self, present, timeout=SCREEN_TIMEOUT):
         """Waits until the main menu is (or is no longer) shown at rest; a main
-        menu is also checked on the screen itself."""
+        menu is also checked on the screen itself. False when the game ended,
+        the time ran out or the menu moved on."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if not self.run.running():
                 return False
             state = self.run.screen_state()
             if not state.endswith(" moving") and (state == "main menu") == present:
-                if present and image_difference(self.run.screenshot("probe"), self.menu, MENU_BUT_EXPLORE) >= SAME:
+                if not present:
+                    return True
+                drawn = self.main_menu_drawn()
+                if drawn is False:
                     self.fail_with_shot("the main menu is not drawn as at start-up")
-                return True
+                return bool(drawn)
             time.sleep(0.05)
         return False
 
@@ -193,7 +209,12 @@ class SoakTest(GameTestCase):
             if not self.still_running():
                 return False
             if state == "main menu":
-                return self.wait_main_menu(True)
+                drawn = self.main_menu_drawn()
+                if drawn is False:
+                    self.fail_with_shot("the main menu is not drawn as at start-up")
+                if drawn:
+                    return True
+                continue   # it moved on: Escape again once it rests
             before = len(self.run.screen_states())
             self.key("Escape")
             self.wait_for_new_state(before)
