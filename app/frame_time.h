@@ -1,8 +1,10 @@
 #pragma once
 // A long frame (a stall, a window drag) moves every animation and timer by at
 // most one twelfth of a second.
+constexpr float longestFrameStep = 1.0f / 12.0f;
+
 inline float limitFrameTime(float frameTime)
 {
-    if (frameTime > 0.08333333333333333) return 1.0f / 12.0f;
+    if (frameTime > longestFrameStep) return longestFrameStep;
     return frameTime;
 }

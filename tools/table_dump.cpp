@@ -1,5 +1,6 @@
 #include "tools/table_dump.h"
 
+#include "app/frame_time.h"
 #include "audio/mix_levels.h"
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
@@ -198,6 +199,8 @@ void worlds(Json& json)
     json.list(worldTrack);
     json.key("rowWorld");
     json.list(rowWorld);
+    json.key("longestFrameStep");
+    json.number(longestFrameStep);
     json.key("trackLength");
     json.list(trackLength);
     json.key("breakMusicOverrun");

@@ -315,6 +315,9 @@ class WorkDir:
 GAME_FPS = 15
 MEASURED_SOUND_FPS = 30
 
+# How often a wait looks again.
+POLL = 0.05
+
 # How long a screen may take to come to rest after a key on a busy machine:
 # a slide lasts a second of game time, and frames are capped at 1/12 s.
 SCREEN_TIMEOUT = 60
@@ -385,7 +388,8 @@ class GameRun:
         # One line per frame drawn (see frames_drawn).
         self.frame_record = os.path.join(self.captures, "frames.txt")
         env["ZENTREL_FRAME_RECORD"] = self.frame_record
-        self._frames_read = (0, 0)   # (bytes read, frames counted)
+        self._frame_record_read = 0   # bytes of it read
+        self._frame_times = []
         env.update(extra_env or {})
         args = list(args)
         if fps is None:
@@ -435,22 +439,29 @@ class GameRun:
 
     # ---- waiting
 
-    def _wait_for_line(self, read_lines, where, pattern, timeout, start):
-        """Polls until a line (from index `start`) matches; returns the line."""
-        matcher = pattern if hasattr(pattern, "search") else re.compile(re.escape(pattern))
+    def wait_until(self, check, timeout, what):
+        """Polls `check` until it returns something true and returns that. Fails
+        naming `what` (a text, or a function that gives it then) when the game
+        exits first (after one last look) or when `timeout` seconds pass."""
         deadline = time.monotonic() + timeout
         while True:
             exited = not self.running()
-            for line in read_lines()[start:]:
-                if matcher.search(line):
-                    return line
-            if exited:
-                raise HarnessError("the game exited (status %s) before %s showed %r" % (
-                    self.process.returncode, where, getattr(pattern, "pattern", pattern)))
-            if time.monotonic() > deadline:
-                raise HarnessError("%s did not show %r within %ss" % (
-                    where, getattr(pattern, "pattern", pattern), timeout))
-            time.sleep(0.1)
+            found = check()
+            if found:
+                return found
+            if exited or time.monotonic() > deadline:
+                told = what() if callable(what) else what
+                if exited:
+                    raise HarnessError("the game exited (status %s) before %s" % (self.process.returncode, told))
+                raise HarnessError("no %s within %ss" % (told, timeout))
+            time.sleep(POLL)
+
+    def _wait_for_line(self, read_lines, where, pattern, timeout, start):
+        """Waits until a line (from index `start`) matches; returns the line."""
+        matcher = pattern if hasattr(pattern, "search") else re.compile(re.escape(pattern))
+        return self.wait_until(
+            lambda: next((line for line in read_lines()[start:] if matcher.search(line)), None),
+            timeout, "%r in %s" % (getattr(pattern, "pattern", pattern), where))
 
     def wait_for_log(self, pattern, timeout=30, start=0):
         """Waits for a "log.txt" line containing `pattern` (text or compiled regex)."""
@@ -464,48 +475,35 @@ class GameRun:
         return self._wait_for_line(lambda: self.stdout().splitlines(), "standard output",
                                    pattern, timeout, 0)
 
-    def frames_drawn(self):
-        """How many frames the game has drawn so far (its frame record's F lines)."""
-        read, frames = self._frames_read
+    def frame_times(self):
+        """The length in seconds of every frame the game has drawn so far (its
+        frame record's F lines)."""
         if os.path.exists(self.frame_record):
             with open(self.frame_record, "rb") as source:
-                source.seek(read)
+                source.seek(self._frame_record_read)
                 new = source.read()
             whole = new[:new.rfind(b"\n") + 1]
-            frames += sum(1 for line in whole.splitlines() if line.startswith(b"F "))
-            self._frames_read = (read + len(whole), frames)
-        return frames
+            self._frame_record_read += len(whole)
+            self._frame_times += [float(line.split()[3]) / 1000.0
+                                  for line in whole.splitlines() if line.startswith(b"F ")]
+        return self._frame_times
+
+    def frames_drawn(self):
+        return len(self.frame_times())
 
     def wait_frames(self, count=2, timeout=SCREEN_TIMEOUT):
         """Waits until the game has drawn `count` more frames. Input sent
         before the call has then been handled: a frame reads every event that
         came before it began."""
         wanted = self.frames_drawn() + count
-        deadline = time.monotonic() + timeout
-        while self.frames_drawn() < wanted:
-            if not self.running():
-                raise HarnessError("the game exited (status %s) while waiting for its frames"
-                                   % self.process.returncode)
-            if time.monotonic() > deadline:
-                raise HarnessError("the game drew no %d frames within %ss" % (count, timeout))
-            time.sleep(0.02)
+        self.wait_until(lambda: self.frames_drawn() >= wanted, timeout, "%d more frames" % count)
 
     def wait_until_shown(self, states, timeout=SCREEN_TIMEOUT):
         """Waits until the game shows one of `states` (a state or a tuple of
         them) at rest, and returns it: keys sent then are for that screen."""
         wanted = (states,) if isinstance(states, str) else tuple(states)
-        deadline = time.monotonic() + timeout
-        while True:
-            now = self.screen_state()
-            if now in wanted:
-                return now
-            if not self.running():
-                raise HarnessError("the game exited (status %s) while waiting for %s" % (
-                    self.process.returncode, " or ".join(wanted)))
-            if time.monotonic() > deadline:
-                raise HarnessError("the screen did not show %s within %ss (it shows %r)" % (
-                    " or ".join(wanted), timeout, now))
-            time.sleep(0.05)
+        return self.wait_until(lambda: self.screen_state() in wanted and self.screen_state(), timeout,
+                               lambda: "screen %s (it shows %r)" % (" or ".join(wanted), self.screen_state()))
 
     def wait_for_window(self, timeout=30):
         """Waits until the game's window is mapped and gives it the keyboard focus."""

@@ -13,7 +13,7 @@ import time
 
 from harness import SCREEN_TIMEOUT, HarnessError, image_stats
 from support import (BLUE_CREATURE, EXIT_TIMEOUT, EXPLORE_ROW_BANDS, INIT_ROUTES, LEVEL_START_TIMEOUT, MENUS,
-                     RED_CREATURE, ROW_BANDS, Layout, colour_box, press_and_show, profile_bytes,
+                     RED_CREATURE, ROW_BANDS, Layout, colour_box, in_screen, press_and_show, profile_bytes,
                      wait_for_creature_row, wait_for_menu, wait_for_screen)
 
 # By track (list row): row 0 never played, row 1 completed, row 2 part done.
@@ -38,14 +38,6 @@ def box_of(path, region, wanted, step=1):
     whose colour passes `wanted`, or None; big screens are looked at every
     `step`-th pixel, which is plenty for where a thing is."""
     return in_screen(colour_box(*pixels(path, region, step), wanted), region, step)
-
-
-def in_screen(box, region, step):
-    """A box found in a region looked at every `step`-th pixel, in screen pixels."""
-    if box is None:
-        return None
-    left, top, right, bottom = box
-    return (region[0] + left * step, region[1] + top * step, region[0] + right * step, region[1] + bottom * step)
 
 
 def light(r, g, b):

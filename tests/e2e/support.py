@@ -233,14 +233,26 @@ def count_lines(run, text):
 
 def wait_for_count(run, text, count, timeout=60):
     """Waits until `text` is a whole line of the log at least `count` times."""
-    deadline = time.monotonic() + timeout
-    while count_lines(run, text) < count:
-        if not run.running():
-            raise HarnessError("the game exited before %r came %d times" % (text, count))
-        if time.monotonic() > deadline:
-            raise HarnessError("%r came %d times, not %d, within %ss"
-                               % (text, count_lines(run, text), count, timeout))
-        time.sleep(0.1)
+    run.wait_until(lambda: count_lines(run, text) >= count, timeout,
+                   lambda: "%r %d times (it came %d)" % (text, count, count_lines(run, text)))
+
+
+# The game's clock: each frame moves its animations and timers on by the
+# frame's length, but never by more than this.
+LONGEST_FRAME_STEP = WORLDS["longestFrameStep"]
+
+
+def game_seconds(run):
+    """Seconds of the game's own clock so far, from its frame record."""
+    return sum(min(length, LONGEST_FRAME_STEP) for length in run.frame_times())
+
+
+def wait_game_time(run, seconds):
+    """Waits until `seconds` have passed on the game's clock: a busy machine
+    draws fewer frames, and its game runs slower than the wall clock."""
+    until = game_seconds(run) + seconds
+    run.wait_until(lambda: game_seconds(run) >= until, SCREEN_TIMEOUT + 10 * seconds,
+                   "%.1f s of the game's clock" % seconds)
 
 
 def tap(run, *keys, hold=0.1):
@@ -257,26 +269,23 @@ def tap(run, *keys, hold=0.1):
 
 def tap_until_log(run, keys, text, timeout, period=1.0, start=0):
     """Taps `keys` about every `period` seconds until the log has a line equal
-    to `text` (from line `start` on); returns the index of that line."""
-    deadline = time.monotonic() + timeout
-    step = 0
-    next_tap = time.monotonic()
-    while True:
+    to `text` (from line `start` on); returns the index of that line. The log
+    is read between taps too: callers learn at once when the line came."""
+    taps = {"count": 0, "next": time.monotonic()}
+
+    def found_or_tap():
         lines = run.log_lines()
         for index in range(start, len(lines)):
             if lines[index] == text:
-                return index
-        if not run.running():
-            raise HarnessError("the game exited before the log showed %r" % text)
-        if time.monotonic() > deadline:
-            raise HarnessError("the log did not show %r within %ss of tapping" % (text, timeout))
-        if time.monotonic() >= next_tap:
+                return (index,)
+        if time.monotonic() >= taps["next"]:
             tap(run, *keys)
-            step += 1
+            taps["count"] += 1
             # A period that drifts against the beat, so presses meet arrivals at every phase.
-            next_tap = time.monotonic() + period + 0.07 * (step % 5)
-        # The log is read between taps too: callers learn at once when the line came.
-        time.sleep(0.05)
+            taps["next"] = time.monotonic() + period + 0.07 * (taps["count"] % 5)
+        return None
+
+    return run.wait_until(found_or_tap, timeout, "%r in the log while tapping" % text)[0]
 
 
 def changed_pixels(first, second, region):
@@ -325,11 +334,7 @@ def wav_position(run):
 
 def wait_for_wav(run, seconds, timeout=30):
     """Waits until the capture holds at least `seconds` of sound."""
-    deadline = time.monotonic() + timeout
-    while wav_position(run) < seconds:
-        if time.monotonic() > deadline:
-            raise HarnessError("the sound capture did not reach %.1f s" % seconds)
-        time.sleep(0.1)
+    run.wait_until(lambda: wav_position(run) >= seconds, timeout, "%.1f s of captured sound" % seconds)
 
 
 def loudness(run, start, length):
@@ -457,17 +462,22 @@ def colour_box(data, width, colour):
     return (min(xs), min(ys), max(xs), max(ys))
 
 
-def creature_box(run, colour, x_range, height):
-    """(left, top, width, height) of the creature's pixels within x_range of
-    the screen as it is now, or None."""
-    x0, x1 = (int(v) for v in x_range)
-    step = probe_step(x1 - x0, height)
-    data, width = run.grab((x0, 0, x1 - x0, height), step)
-    box = colour_box(data, width, colour)
+def in_screen(box, region, step):
+    """A box (left, top, right, bottom) found in a region looked at every
+    `step`-th pixel, in screen pixels; None stays None."""
     if box is None:
         return None
     left, top, right, bottom = box
-    return (x0 + left * step, top * step, (right - left + 1) * step, (bottom - top + 1) * step)
+    return (region[0] + left * step, region[1] + top * step, region[0] + right * step, region[1] + bottom * step)
+
+
+def creature_box(run, colour, x_range, height):
+    """(left, top, right, bottom) of the creature's pixels within x_range of
+    the screen as it is now, or None."""
+    x0, x1 = (int(v) for v in x_range)
+    region = (x0, 0, x1 - x0, height)
+    step = probe_step(region[2], height)
+    return in_screen(colour_box(*run.grab(region, step), colour), region, step)
 
 
 def creature_row(run, layout, explore, samples=9, spacing=0.1):
@@ -481,7 +491,7 @@ def creature_row(run, layout, explore, samples=9, spacing=0.1):
     for _ in range(samples):
         box = creature_box(run, colour, x_range, layout.h)
         if box:
-            centres.append(box[1] + box[3] / 2.0)
+            centres.append((box[1] + box[3]) / 2.0)
         time.sleep(spacing)
     if len(centres) <= samples // 2:
         return None

@@ -5,13 +5,13 @@ for looking at by eye. Checked here: nothing black, each route's keycap on the
 board (and the large ones of the tutorial's step), each step's own words in
 their box."""
 
-import time
 import unittest
 
 from harness import SCREEN_TIMEOUT, GameTestCase, image_stats
 from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTE_KEYS, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, TUTORIAL_KEY,
                      TUTORIAL_LATER_STEPS, TUTORIAL_STEP_TIMEOUT, changed_pixels, colour_means, kept_screenshot, press_and_show,
-                     screen_sizes, start_from_normal_list, tap_until_log, wait_for_count, wait_for_menu)
+                     screen_sizes, start_from_normal_list, tap_until_log, wait_for_count, wait_for_menu,
+                     wait_game_time)
 
 SCREENS = "board_screens"   # the artifacts folder
 BOARD_KEYCAPS = TABLES["board"]["keycaps"]
@@ -96,7 +96,7 @@ class BoardScreensTest(GameTestCase):
             press_and_show(run, ROW_KEYS[row], "normal play", LEVEL_START_TIMEOUT)
             starts += 1
             wait_for_count(run, INIT_ROUTES, starts, timeout=LEVEL_START_TIMEOUT)
-            time.sleep(BOARD_COMES_ALIVE)   # the shot is for the eye: homes and first creatures out
+            wait_game_time(run, BOARD_COMES_ALIVE)   # the shot is for the eye: homes and first creatures out
             board = kept_screenshot(run, SCREENS, "world%d" % world)
             self.assert_keycaps(board, BOARD_KEYCAPS, range(len(BOARD_KEYCAPS)), size, "board keycap")
             self.leave_level(run, 2 * starts)

@@ -21,7 +21,7 @@ import unittest
 
 from harness import GameTestCase
 from support import (EXIT_TIMEOUT, LEVEL_START_TIMEOUT, ROUTES_CLEARED, press_and_show,
-                     start_from_normal_list, wait_for_count, wait_for_menu)
+                     start_from_normal_list, wait_for_count, wait_for_menu, wait_game_time)
 
 W, H = 1280, 800
 CHECK_TIMEOUT = 30      # the manifest check comes before the window
@@ -113,7 +113,7 @@ class DataDamageTest(GameTestCase):
         wait_for_menu(run)
         start_from_normal_list(run, "1")
         run.wait_for_stderr("error loading touch!", LEVEL_START_TIMEOUT)
-        time.sleep(2.0)           # the level plays on a while without the sound
+        wait_game_time(run, 2.0)   # the level plays on a while without the sound
         self.assertEqual(run.screen_state(), "normal play")
         press_and_show(run, "Escape", "pause panel")
         press_and_show(run, "Escape", "world list")   # left with a result

@@ -4,13 +4,12 @@ a level whose board picture, break music or tutorial picture is damaged
 (its size kept, so the start-up check lets it by) is started. The game names
 the file on standard error and in the log, saves the records and exits 1."""
 
-import time
 import unittest
 
 from harness import GameTestCase
 from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTES_CLEARED, open_explore_list,
                      open_normal_list, press_and_show, profile_bytes, read_profile, wait_for_count,
-                     wait_for_menu)
+                     wait_for_menu, wait_game_time)
 
 W, H = 1280, 800
 EARNED_WORLD_TRACK = 0       # world 1, the top row: open in the prepared profile
@@ -29,7 +28,7 @@ class FailedLevelStartTest(GameTestCase):
         open_explore_list(run)
         press_and_show(run, "1", "explore play", LEVEL_START_TIMEOUT)
         wait_for_count(run, INIT_ROUTES, 1)
-        time.sleep(3.0)           # the time to be earned
+        wait_game_time(run, 3.0)   # the time to be earned
         press_and_show(run, "Escape", "pause panel")
         press_and_show(run, "Escape", "explore list")
         wait_for_count(run, ROUTES_CLEARED, 2)

@@ -6,15 +6,15 @@ catch (no quieter than the drone, panned, and no click as the drone stops or
 as they pause), no click as the drone starts, leaving with a result that the world
 list and the profile then show, and closing the window in the middle of a level."""
 
-import time
 import unittest
 
-from harness import SCREEN_TIMEOUT, GameTestCase, image_stats
+from harness import GameTestCase, image_stats
 from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTE_KEYS, ROUTES_CLEARED,
                      ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, channel_loudness,
                      colour_means, count_lines, keep_files_when_asked, loudness, open_normal_list,
                      first_step_above, press_and_show, read_profile, row_point, sharpest_step, tap,
-                     tap_until_log, wait_for_count, wait_for_menu, wait_for_wav, wav_position)
+                     tap_until_log, wait_for_count, wait_for_menu, wait_for_wav, wait_game_time,
+                     wav_position)
 
 W, H = 1280, 800
 # How long a tap on the paused board is listened to for a touch sound.
@@ -62,18 +62,10 @@ class LevelTest(GameTestCase):
         for route, region in corner_regions().items():
             self.assertGreater(image_stats(first, region)[1], 0.03,
                                "%s: the %s corner is one flat colour" % (name, route))
-        # Creatures move on game time: a busy machine runs few frames a
-        # second, so look again until the board has moved or time is up.
-        deadline = time.monotonic() + SCREEN_TIMEOUT
-        attempt = 0
-        while True:
-            time.sleep(1.0)
-            attempt += 1
-            later = run.screenshot("%s_later%d" % (name, attempt))
-            moved = changed_pixels(first, later, (0, 0, W, H))
-            if moved > 200 or time.monotonic() > deadline:
-                break
-        self.assertGreater(moved, 200, name + ": nothing moves on the board")
+        # Creatures move on the game's clock, which a busy machine slows down.
+        wait_game_time(run, 1.0)
+        later = run.screenshot(name + "_later")
+        self.assertGreater(changed_pixels(first, later, (0, 0, W, H)), 200, name + ": nothing moves on the board")
         return colour_means(first, SKY)
 
     def test_every_world_starts_by_key_and_by_mouse(self):

@@ -14,7 +14,8 @@ import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
 from support import (EXIT_TIMEOUT, MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, kept_screenshot, profile_bytes,
-                     read_profile, screen_sizes, start_from_normal_list, tap, tap_until_log, wait_for_menu)
+                     read_profile, screen_sizes, start_from_normal_list, tap, tap_until_log, wait_for_menu,
+                     wait_game_time)
 
 SCREENS = "results_screens"   # the artifacts folder
 # The world with the shortest break music: its final stage lasts 112 s.
@@ -92,10 +93,10 @@ class ResultsScreensTest(GameTestCase):
         tap_until_log(run, ROUTE_KEYS, "first grab !", timeout=180)
         self.finish_chord_until_final_stage(run)
 
-        time.sleep(BANNER_SECONDS)
+        wait_game_time(run, BANNER_SECONDS)
         plate = plate_region(width, height)
         first = kept_screenshot(run, SCREENS, "final_stage")
-        time.sleep(2.5)
+        wait_game_time(run, 2.5)
         second = run.screenshot("final_stage_later")
         self.assertGreater(changed_pixels(first, second, plate), 20,
                            "the countdown did not move at %dx%d" % size)

@@ -26,7 +26,7 @@ import unittest
 
 from harness import SCREEN_TIMEOUT, GameTestCase, HarnessError
 from support import (INIT_ROUTES, LEVEL_START_TIMEOUT, ONE_WORLD_DONE, ROUTE_KEYS, SAME, STARTUP_TIMEOUT,
-                     count_lines, image_difference, keep_shot, press_and_show, tap, wait_for_count,
+                     count_lines, image_difference, keep_shot, press_and_show, tap, wait_for_count, wait_game_time,
                      wait_for_screen)
 
 SOAK_SECONDS = float(os.environ.get("ZENTREL_SOAK_SECONDS", "180"))
@@ -102,7 +102,7 @@ class SoakTest(GameTestCase):
         press_and_show(self.run, "Right", "world list")
         press_and_show(self.run, "1", "normal play", LEVEL_START_TIMEOUT)
         wait_for_count(self.run, LEVEL_BUILT, levels + 1, LEVEL_START_TIMEOUT)
-        time.sleep(WARM_UP_PLAY)
+        wait_game_time(self.run, WARM_UP_PLAY)
         # From here on memory is judged: a level has been played at least once.
         self.sample_memory(time.monotonic())
         self.back_to_menu_and_check()   # goes through the making-of too
@@ -133,21 +133,16 @@ class SoakTest(GameTestCase):
     def at_rest(self):
         """What the game shows once the input sent so far is handled and
         nothing slides ("" when it has ended)."""
+        def still():
+            state = self.run.screen_state()
+            return state if state and not state.endswith(" moving") else None
         try:
             self.run.wait_frames(2)
+            return self.run.wait_until(still, SCREEN_TIMEOUT, "a screen at rest")
         except HarnessError:
             if self.run.running():
-                raise
+                self.fail_with_shot("the screen never came to rest (%r)" % self.run.screen_state())
             return ""
-        deadline = time.monotonic() + SCREEN_TIMEOUT
-        while self.run.running():
-            state = self.run.screen_state()
-            if state and not state.endswith(" moving"):
-                return state
-            if time.monotonic() > deadline:
-                self.fail_with_shot("the screen never came to rest (%r)" % state)
-            time.sleep(0.05)
-        return ""
 
     def settles_on_main_menu(self):
         """Whether the screen comes to rest on the main menu."""
@@ -169,20 +164,19 @@ class SoakTest(GameTestCase):
         """Waits until the main menu is (or is no longer) shown at rest; a main
         menu is also checked on the screen itself. False when the game ended,
         the time ran out or the menu moved on."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if not self.run.running():
-                return False
+        def shown():
             state = self.run.screen_state()
-            if not state.endswith(" moving") and (state == "main menu") == present:
-                if not present:
-                    return True
-                drawn = self.main_menu_drawn()
-                if drawn is False:
-                    self.fail_with_shot("the main menu is not drawn as at start-up")
-                return bool(drawn)
-            time.sleep(0.05)
-        return False
+            return not state.endswith(" moving") and (state == "main menu") == present
+        try:
+            self.run.wait_until(shown, timeout, "the main menu" if present else "a screen other than the main menu")
+        except HarnessError:
+            return False
+        if not present:
+            return True
+        drawn = self.main_menu_drawn()
+        if drawn is False:
+            self.fail_with_shot("the main menu is not drawn as at start-up")
+        return bool(drawn)
 
     def back_to_menu_and_check(self):
         """Back to the main menu, a few random turns through the making-of (its
@@ -250,11 +244,10 @@ class SoakTest(GameTestCase):
     def wait_for_new_state(self, before, timeout=SCREEN_TIMEOUT):
         """Until the game shows another screen than it had shown `before`
         states ago, or the time is up (an Escape that changes nothing)."""
-        deadline = time.monotonic() + timeout
-        while self.run.running() and time.monotonic() < deadline:
-            if len(self.run.screen_states()) > before:
-                return
-            time.sleep(0.05)
+        try:
+            self.run.wait_until(lambda: len(self.run.screen_states()) > before, timeout, "a new screen")
+        except HarnessError:
+            pass
 
     def fail_with_shot(self, what):
         shot = self.run.screenshot("unanswered")

@@ -3,10 +3,9 @@ Escape at any step, and played through its steps (a key, then catches on each
 route in turn) to "Well done!", which a key leaves for "start !" only once it
 has been read, the same world going on as a normal level."""
 
-import time
 import unittest
 
-from harness import GameTestCase, HarnessError, image_stats
+from harness import GameTestCase, image_stats
 from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTE_KEYS, ROUTES_CLEARED, TUTORIAL_KEY,
                      TUTORIAL_LATER_STEPS, TUTORIAL_STEP_TIMEOUT, changed_pixels, count_lines,
                      keep_files_when_asked, open_normal_list, press_and_show, tap_until_log, wait_for_count,
@@ -25,16 +24,11 @@ TOO_SOON = "too soon after well done"
 def press_space_until_started(run, timeout=30):
     """Presses Space on "Well done!" until the level starts: each press once
     the game has answered the one before ("too soon ..." or "start !")."""
-    deadline = time.monotonic() + timeout
     while "start !" not in run.log_lines():
         answered = count_lines(run, TOO_SOON)
         run.key("space")
-        while count_lines(run, TOO_SOON) == answered and "start !" not in run.log_lines():
-            if not run.running():
-                raise HarnessError("the game exited on \"Well done!\"")
-            if time.monotonic() > deadline:
-                raise HarnessError("Space did not start the level within %ss" % timeout)
-            time.sleep(0.05)
+        run.wait_until(lambda: count_lines(run, TOO_SOON) > answered or "start !" in run.log_lines(),
+                       timeout, "an answer to Space on \"Well done!\"")
 
 
 class TutorialTest(GameTestCase):
