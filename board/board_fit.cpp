@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-namespace {
-// The widest board picture.
-constexpr double boardAspectWidth = 16.0;
-constexpr double boardAspectHeight = 9.0;
-} // namespace
-
 BoardFit fitBoard(float windowWidth, float windowHeight)
 {
     // Compared without rounding, so a true 16:9 screen keeps the full width.

@@ -2,6 +2,10 @@
 // Where the board stands in the window. The board pictures are 16:9 at their
 // widest: a wider screen gets the board fitted by height and centred, with the
 // sides left to the background; any other screen gets it across its full width.
+// The widest board picture's shape, width to height.
+constexpr double boardAspectWidth = 16.0;
+constexpr double boardAspectHeight = 9.0;
+
 struct BoardFit {
     float width = 0.0f;   // window pixels across the 2048-wide reference board
     float left = 0.0f;    // window x of the board's left edge, whole pixels

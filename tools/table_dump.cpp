@@ -4,6 +4,7 @@
 #include "audio/mix_levels.h"
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
+#include "board/board_fit.h"
 #include "board/board_rect.h"
 #include "board/ending_kinds.h"
 #include "board/keycap_layout.h"
@@ -133,6 +134,8 @@ void pictures(Json& json)
         json.endObject();
     }
     json.endList();
+    json.key("boardAspect");
+    json.list(std::array<double, 2>{boardAspectWidth, boardAspectHeight});
     json.key("framesPerHop");
     json.number(framesPerHop);
     json.key("normalCount");

@@ -12,9 +12,9 @@ import subprocess
 import time
 
 from harness import SCREEN_TIMEOUT, HarnessError, image_stats
-from support import (BLUE_CREATURE, EXIT_TIMEOUT, EXPLORE_ROW_BANDS, INIT_ROUTES, LEVEL_START_TIMEOUT, MENUS,
-                     RED_CREATURE, ROW_BANDS, Layout, colour_box, in_screen, press_and_show, profile_bytes,
-                     wait_for_creature_row, wait_for_menu, wait_for_screen)
+from support import (BLUE_CREATURE, EXPLORE_ROW_BANDS, INIT_ROUTES, LEVEL_START_TIMEOUT, Layout, MENUS,
+                     RED_CREATURE, ROW_BANDS, colour_box, in_screen, press_and_show, profile_bytes,
+                     quit_from_menu, wait_for_creature_row, wait_for_menu, wait_for_screen)
 
 # By track (list row): row 0 never played, row 1 completed, row 2 part done.
 PROFILE = profile_bytes((0.0, 1.0, 0.4, 0.0), (0, 1200, 300, 0), (0, 95.5, 0, 0))
@@ -52,25 +52,6 @@ def citrus(r, g, b):
     return r > 215 and 140 < g < 205 and b < 100
 
 
-class Screen:
-    """Reference pictures mapped to one window: menus stretch a 2048 x 1536
-    picture to the window, making-of pages keep their shape at the window's
-    width and overhang the top and bottom by L."""
-
-    def __init__(self, width, height):
-        self.w, self.h = width, height
-        self.kx, self.ky = width / 2048.0, height / 1536.0
-        self.letterbox = (width * 0.75 - height) / 2.0
-        self.step = max(1, width // 1920)   # pixels looked at, each way, on big screens
-
-    def stretched(self, left, top, right, bottom):
-        return (left * self.kx, top * self.ky, (right - left) * self.kx, (bottom - top) * self.ky)
-
-    def page(self, left, top, right, bottom):
-        return (left * self.kx, top * self.kx - self.letterbox,
-                (right - left) * self.kx, (bottom - top) * self.kx)
-
-
 class MenuScreensWalk:
     """Mixed into a GameTestCase."""
 
@@ -102,7 +83,7 @@ class MenuScreensWalk:
         colour = RED_CREATURE if explore else BLUE_CREATURE
         left, right = (layout.w * 0.3, layout.w) if explore else (0, layout.w * 0.3)
         top, bottom = (band[0] - 150) * layout.sy, (band[1] + 150) * layout.sy
-        step = max(1, layout.w // 1920)
+        step = layout.step
         middles = []
         for _ in range(8):
             region = (left, top, right - left, bottom - top)
@@ -120,13 +101,13 @@ class MenuScreensWalk:
     def walk(self, size, explore_results):
         width, height = size
         run = self.start_game(width, height, add={"profile.zob": PROFILE})
-        layout, screen = Layout(width, height), Screen(width, height)
-        step = screen.step
+        layout = Layout(width, height)
+        step = layout.step
         wait_for_menu(run)
         menu = self.rest(run, size, "main_menu", state="main menu")
         # The medallion keeps its shape over the stretched background: its
         # citrus slice (top right of the middle) is round at every screen shape.
-        slice_box = box_of(menu, screen.stretched(1024, 400, 1500, 768), citrus, step)
+        slice_box = box_of(menu, layout.stretched(1024, 400, 1500, 768), citrus, step)
         self.assertIsNotNone(slice_box, "no citrus slice in the main menu")
         aspect = (slice_box[2] - slice_box[0] + 1.0) / (slice_box[3] - slice_box[1] + 1.0)
         self.assertAlmostEqual(aspect, 1.0, delta=0.12, msg="the citrus slice is not round")
@@ -135,8 +116,8 @@ class MenuScreensWalk:
         # dots' sockets; the creature hops beside the row it marks.
         run.key("Right")
         normal = self.rest(run, size, "normal_list", unlike=[menu], state="world list")
-        dots_left = (179 + 533) * screen.ky
-        sockets = (dots_left, (ROW_BANDS[0][0] + 10) * screen.ky, 400 * screen.ky, 100 * screen.ky)
+        dots_left = (179 + 533) * layout.sy
+        sockets = (dots_left, (ROW_BANDS[0][0] + 10) * layout.sy, 400 * layout.sy, 100 * layout.sy)
         self.assertGreater(image_stats(normal, sockets)[1], 0.05, "no dots on the row never played")
         run.key("Down")
         wait_for_creature_row(run, layout, False, 0, timeout=SCREEN_TIMEOUT)
@@ -161,14 +142,14 @@ class MenuScreensWalk:
         first = self.rest(run, size, "making_of_1", unlike=[menu], state="making-of page 1")
         # The icon's size follows the window's height, the tile's the width:
         # it is exactly in the middle at 16:9 only, and near it at other shapes.
-        speaker = box_of(first, screen.page(1222, 900, 1402, 1080), dark, step)
-        self.assertCentredOn(speaker and (speaker[0], 0, speaker[2], 0), 1222 * screen.kx, 1402 * screen.kx,
+        speaker = box_of(first, layout.page(1222, 900, 1402, 1080), dark, step)
+        self.assertCentredOn(speaker and (speaker[0], 0, speaker[2], 0), 1222 * layout.sx, 1402 * layout.sx,
                              "the speaker icon", share=0.1)
         previous = first
         for page in (2, 3):
             run.key("Right")
             shot = self.rest(run, size, "making_of_%d" % page, unlike=[previous], state="making-of page %d" % page)
-            art = screen.page(140, 730, 1640, 1200)
+            art = layout.page(140, 730, 1640, 1200)
             self.assertGreater(image_stats(shot, art)[1], 0.08, "page %d has no picture" % page)
             previous = shot
         run.key("Escape")
@@ -182,10 +163,10 @@ class MenuScreensWalk:
         run.wait_for_log(INIT_ROUTES, LEVEL_START_TIMEOUT, start=started)
         run.wait_until_shown("normal play", LEVEL_START_TIMEOUT)
         press_and_show(run, "Escape", "pause panel")
-        self.wait_for_panel(run, screen, "pause", SCREEN_TIMEOUT, board_first=False)
+        self.wait_for_panel(run, layout, "pause", SCREEN_TIMEOUT, board_first=False)
         pause = self.rest(run, size, "pause", unlike=[normal], state="pause panel")
-        self.assertButtonWords(pause, screen, "QUIT")
-        keys = screen.stretched(560, 600, 1488, 820)
+        self.assertButtonWords(pause, layout, "QUIT")
+        keys = layout.stretched(560, 600, 1488, 820)
         self.assertGreater(image_stats(pause, keys)[1], 0.1, "the pause panel's box is empty")
         run.key("Escape")
         self.rest(run, size, "left_the_level", unlike=[pause], state="world list")
@@ -199,32 +180,31 @@ class MenuScreensWalk:
             run.key("2")
             run.wait_for_log(INIT_ROUTES, LEVEL_START_TIMEOUT, start=started)
             run.wait_until_shown("results", RESULTS_TIMEOUT)
-            self.wait_for_panel(run, screen, "results", SCREEN_TIMEOUT, board_first=False)
+            self.wait_for_panel(run, layout, "results", SCREEN_TIMEOUT, board_first=False)
             results = self.rest(run, size, "explore_results", state="results")
-            self.assertButtonWords(results, screen, "MENU")
-            line = box_of(results, screen.stretched(560, 600, 1488, 820), dark, step)
+            self.assertButtonWords(results, layout, "MENU")
+            line = box_of(results, layout.stretched(560, 600, 1488, 820), dark, step)
             self.assertCentredOn(line, 0, width, "the result line")
             run.key("Escape")
             self.rest(run, size, "back_from_results", unlike=[results], state="explore list")
             run.key("Escape")
             wait_for_screen(run, "back_to_menu", like=menu, state="main menu")
-        run.key("Escape")
-        self.assertEqual(run.wait_exit(EXIT_TIMEOUT).status, 0, "the main menu ignored Escape")
+        self.assertEqual(quit_from_menu(run).status, 0, "the main menu ignored Escape")
 
-    def assertButtonWords(self, shot, screen, word):
+    def assertButtonWords(self, shot, layout, word):
         """The light words of both buttons sit on their buttons' middles."""
         buttons = MENUS["panelButtons"]
         for (left, top, width, height), what in zip(buttons, (word, "the right button's word")):
-            region = screen.stretched(left + 20, top + 20, left + width - 20, top + height - 20)
-            self.assertCentredOn(box_of(shot, region, light, screen.step), left * screen.kx,
-                                 (left + width) * screen.kx, what)
+            region = layout.stretched(left + 20, top + 20, left + width - 20, top + height - 20)
+            self.assertCentredOn(box_of(shot, region, light, layout.step), left * layout.sx,
+                                 (left + width) * layout.sx, what)
 
-    def wait_for_panel(self, run, screen, name, timeout, board_first):
+    def wait_for_panel(self, run, layout, name, timeout, board_first):
         """Waits until the pause or results panel covers the board (the floor
         of the screen is light); with `board_first`, only after the board has
         shown (the world list before it is light too)."""
         deadline = time.monotonic() + timeout
-        floor = screen.stretched(200, 860, 1848, 1040)
+        floor = layout.stretched(200, 860, 1848, 1040)
         board_seen = not board_first
         count = 0
         while time.monotonic() < deadline:

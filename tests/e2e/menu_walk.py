@@ -2,9 +2,8 @@
 mouse, checked on screenshots; the menu test files run it at their screen sizes."""
 
 from harness import image_stats
-from support import (DIFFERENT, EXIT_TIMEOUT, ONE_WORLD_DONE, SAME, Layout, click_at,
-                     creature_row, image_difference, keep_shot, wait_for_creature_row,
-                     wait_for_menu, wait_for_screen)
+from support import (DIFFERENT, Layout, ONE_WORLD_DONE, SAME, click_at, creature_row, image_difference,
+                     keep_shot, quit_from_menu, wait_for_creature_row, wait_for_menu, wait_for_screen)
 
 
 def shown_since(run, before):
@@ -135,8 +134,7 @@ class MenuWalk:
                 click_at(run, layout.page_forward(), button=3)
             self.assertScreen(run, "back_again", menu, way_back, state="main menu")
 
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
         self.assertEqual(result.log[-1], "Exiting !")
         self.assertEqual(run.workdir.read("profile.zob", binary=True), ONE_WORLD_DONE)

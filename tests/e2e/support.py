@@ -27,6 +27,7 @@ def _read_tables():
 TABLES = _read_tables()
 WORLDS = TABLES["worlds"]
 MENUS = TABLES["menus"]
+PICTURES = TABLES["pictures"]
 REFERENCE_WIDTH, REFERENCE_HEIGHT = MENUS["referenceSize"]
 
 STARTUP_TIMEOUT = 120   # loading every picture and menu sound on a busy machine
@@ -90,10 +91,12 @@ NO_WORLD_DONE = profile_bytes((0.5, 0.99, 0.25, 0.0), (900, 1200, 300, 0), (0, 0
 
 
 class Layout:
-    """Window positions of the menu targets for a W x H screen.
+    """Window positions for a W x H screen: every mapping from the reference
+    canvas to screen pixels the tests make.
 
-    Rows and boxes are given on the reference canvas; the making-of slide
-    follows the window width and sits a letterbox above the top edge."""
+    Menu pictures are stretched to the window; making-of pages (and what sits
+    on them) keep their shape at the window's width and overhang the top and
+    bottom by a letterbox; the board is fitted as the game fits it."""
 
     def __init__(self, width, height):
         self.w = width
@@ -101,6 +104,32 @@ class Layout:
         self.sx = width / float(REFERENCE_WIDTH)
         self.sy = height / float(REFERENCE_HEIGHT)
         self.letterbox = (width * REFERENCE_HEIGHT / float(REFERENCE_WIDTH) - height) * 0.5
+        self.step = max(1, width // 1920)   # pixels looked at, each way, on big screens
+
+    def stretched(self, left, top, right, bottom):
+        """A reference rectangle of a stretched menu picture, as (x, y, w, h)."""
+        return (left * self.sx, top * self.sy, (right - left) * self.sx, (bottom - top) * self.sy)
+
+    def stretched_point(self, x, y):
+        return (x * self.sx, y * self.sy)
+
+    def page(self, left, top, right, bottom):
+        """A reference rectangle of a making-of page, as (x, y, w, h)."""
+        return (left * self.sx, top * self.sx - self.letterbox, (right - left) * self.sx, (bottom - top) * self.sx)
+
+    def board(self, rect):
+        """A board rectangle (x, y, w, h) in whole window pixels: the board is as
+        wide as the window up to its widest shape, centred, and raised by the
+        resolution variant's offset."""
+        aspect_width, aspect_height = PICTURES["boardAspect"]
+        board_width = min(self.w, self.h * aspect_width / aspect_height)
+        left = (self.w - board_width) // 2
+        scale = board_width / float(REFERENCE_WIDTH)
+        aspect = self.w / float(self.h)
+        offset = next(v["offset"] for v in PICTURES["resolutionVariants"]
+                      if aspect > v["minAspect"] or v["minAspect"] == 0)
+        x, y, w, h = rect
+        return (int(left + x * scale), int((y - offset) * scale), max(1, int(w * scale)), max(1, int(h * scale)))
 
     # main menu sides (the screen is cut by its diagonals)
     def side_right(self):
@@ -148,10 +177,9 @@ class Layout:
     def volume_icon(self):
         """The icon's rectangle (left, top, width, height) at rest on frame 0."""
         x, y = MENUS["volumeIconAt"]
-        left = int(x * self.sx)
-        top = int(y * self.sx - self.letterbox)
+        left, top, _, _ = self.page(x, y, x, y)
         size = 120 * self.sy
-        return (left, top, size, size)
+        return (int(left), int(top), size, size)
 
     def volume_icon_centre(self):
         left, top, width, height = self.volume_icon()
@@ -159,9 +187,8 @@ class Layout:
 
     def reset_box_centre(self):
         x, y, width, height = MENUS["resetRecordsBox"]
-        left = x * self.sx
-        top = y * self.sx - self.letterbox
-        return (left + width * self.sx / 2, top + height * self.sx / 2)
+        left, top, width, height = self.page(x, y, x + width, y + height)
+        return (left + width / 2, top + height / 2)
 
 
 def wait_for_menu(run):
@@ -170,6 +197,13 @@ def wait_for_menu(run):
     run.wait_for_stderr("image ", STARTUP_TIMEOUT)
     run.wait_for_log("done loading images", STARTUP_TIMEOUT)
     run.wait_until_shown("main menu", STARTUP_TIMEOUT)
+
+
+def quit_from_menu(run, timeout=EXIT_TIMEOUT):
+    """Escape on the main menu: the game saves the records and ends. Returns
+    the run's result."""
+    run.key("Escape")
+    return run.wait_exit(timeout)
 
 
 def press_and_show(run, key, states, timeout=SCREEN_TIMEOUT):
@@ -181,9 +215,11 @@ def press_and_show(run, key, states, timeout=SCREEN_TIMEOUT):
 
 
 def click_at(run, point, button=1):
-    """Moves the pointer first: the game reads its position when it handles the click."""
+    """Moves the pointer first, and lets the game handle the move (hovering
+    changes what some screens show) before the click, whose position the game
+    reads when it handles it."""
     run.move_mouse(*point)
-    time.sleep(0.3)
+    run.wait_frames(2)
     run.click(button=button)
 
 
@@ -224,7 +260,7 @@ def start_from_normal_list(run, key, starts=1):
 def row_point(row, width, height):
     """A point in the middle of a row of the normal world list, in screen pixels."""
     top, bottom = ROW_BANDS[row]
-    return 960 * width / float(REFERENCE_WIDTH), (top + bottom) / 2.0 * height / float(REFERENCE_HEIGHT)
+    return Layout(width, height).stretched_point(960, (top + bottom) / 2.0)
 
 
 def count_lines(run, text):

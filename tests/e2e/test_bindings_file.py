@@ -6,8 +6,8 @@ import os
 import unittest
 
 from harness import GameTestCase
-from support import (EXIT_TIMEOUT, ROUTE_KEYS, STARTUP_TIMEOUT, start_from_normal_list, tap_until_log,
-                     wait_for_menu)
+from support import (EXIT_TIMEOUT, ROUTE_KEYS, STARTUP_TIMEOUT, quit_from_menu, start_from_normal_list,
+                     tap_until_log, wait_for_menu)
 
 
 class BindingsFileTest(GameTestCase):
@@ -30,8 +30,7 @@ class BindingsFileTest(GameTestCase):
     def test_the_log_names_unknown_key_names_and_shared_keys(self):
         run = self.start_game(1280, 800, add={"bindings.txt": "CUBES Q\nCITRUS Q\nDODEC numpad3\nPYRAM D\n"})
         wait_for_menu(run)
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
         start = result.log.index("using bindings.txt keys")
         self.assertEqual(result.log[start + 1:start + 3], [

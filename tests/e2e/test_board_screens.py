@@ -8,10 +8,10 @@ their box."""
 import unittest
 
 from harness import SCREEN_TIMEOUT, GameTestCase, image_stats
-from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTE_KEYS, ROUTES_CLEARED, ROW_KEYS, ROW_WORLD, TABLES, TUTORIAL_KEY,
-                     TUTORIAL_LATER_STEPS, TUTORIAL_STEP_TIMEOUT, changed_pixels, colour_means, kept_screenshot, press_and_show,
-                     screen_sizes, start_from_normal_list, tap_until_log, wait_for_count, wait_for_menu,
-                     wait_game_time)
+from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, Layout, ROUTES_CLEARED, ROUTE_KEYS,
+                     ROW_KEYS, ROW_WORLD, TABLES, TUTORIAL_KEY, TUTORIAL_LATER_STEPS, TUTORIAL_STEP_TIMEOUT,
+                     changed_pixels, colour_means, kept_screenshot, press_and_show, screen_sizes,
+                     start_from_normal_list, tap_until_log, wait_for_count, wait_for_menu, wait_game_time)
 
 SCREENS = "board_screens"   # the artifacts folder
 BOARD_KEYCAPS = TABLES["board"]["keycaps"]
@@ -21,20 +21,13 @@ STEP_ROUTES = TABLES["board"]["tutorialStepRoutes"]
 STEP_BOX = TABLES["board"]["tutorialStepBox"]
 # A level's first second and a half: the creatures' homes come out.
 BOARD_COMES_ALIVE = 1.5
-VARIANTS = TABLES["pictures"]["resolutionVariants"]   # widest first
 # The screenshot of each step after the first.
 LATER_STEP_SHOTS = ("tutorial_step2", "tutorial_step3", "tutorial_well_done")
 
 
 def on_screen(rect, width, height):
-    """A board rectangle in window pixels (the board fitted as the game fits it)."""
-    board_width = min(width, height * 16.0 / 9.0)
-    left = (width - board_width) // 2
-    scale = board_width / 2048.0
-    aspect = width / float(height)
-    offset = next(v["offset"] for v in VARIANTS if aspect > v["minAspect"] or v["minAspect"] == 0)
-    x, y, w, h = rect
-    return (int(left + x * scale), int((y - offset) * scale), max(1, int(w * scale)), max(1, int(h * scale)))
+    """A board rectangle in window pixels."""
+    return Layout(width, height).board(rect)
 
 
 def keycap_face(rect, width, height):

@@ -20,7 +20,7 @@ import time
 import unittest
 
 from harness import GameTestCase
-from support import (EXIT_TIMEOUT, LEVEL_START_TIMEOUT, ROUTES_CLEARED, press_and_show,
+from support import (LEVEL_START_TIMEOUT, ROUTES_CLEARED, press_and_show, quit_from_menu,
                      start_from_normal_list, wait_for_count, wait_for_menu, wait_game_time)
 
 W, H = 1280, 800
@@ -119,8 +119,7 @@ class DataDamageTest(GameTestCase):
         press_and_show(run, "Escape", "world list")   # left with a result
         wait_for_count(run, ROUTES_CLEARED, 2)
         press_and_show(run, "Escape", "main menu")    # the list closes
-        run.key("Escape")         # the game ends
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)  # the game ends
         self.assertEqual(result.status, 0, result.stderr)
         self.assertEqual(result.stderr_lines.count("error loading touch!"), 1, result.stderr)
         self.assertNotIn("error music!", result.stderr_lines)

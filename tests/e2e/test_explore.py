@@ -9,10 +9,9 @@ import time
 import unittest
 
 from harness import GameTestCase, image_stats
-from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROW_KEYS, ROW_WORLD,
-                     WORLD_TRACK, changed_pixels, count_lines, keep_files_when_asked,
-                     open_explore_list, press_and_show, profile_bytes, read_profile,
-                     wait_for_count, wait_for_menu)
+from support import (INIT_ROUTES, LEVEL_START_TIMEOUT, ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels,
+                     count_lines, keep_files_when_asked, open_explore_list, press_and_show, profile_bytes,
+                     quit_from_menu, read_profile, wait_for_count, wait_for_menu)
 
 W, H = 1280, 800
 ROW = 0                                  # the top row: world 1
@@ -77,8 +76,7 @@ class ExploreTest(GameTestCase):
                            "the explore list does not show the new best time")
 
         press_and_show(run, "Escape", "main menu")   # the list closes
-        run.key("Escape")        # the game ends from the main menu
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)  # the game ends from the main menu
         self.assertEqual(result.status, 0, result.stderr)
         self.assertEqual(result.log[-1], "Exiting !")
         self.assertEqual(count_lines(run, INIT_ROUTES), 2)

@@ -7,7 +7,7 @@ import subprocess
 import unittest
 
 from harness import GameTestCase, image_stats
-from support import EXIT_TIMEOUT, STARTUP_TIMEOUT
+from support import STARTUP_TIMEOUT, quit_from_menu
 
 INSTALL_TIMEOUT = 400   # the install generates the game data once per generator build
 
@@ -44,8 +44,7 @@ class InstallTest(GameTestCase):
         # Its pictures loaded before the menu came, as the player's own log says.
         self.assertIn("done loading images", lines_of(log))
         self.assertGreater(image_stats(run.screenshot("installed_menu"))[0], 0.3, "the screen is dark")
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
         self.assertEqual(lines_of(log)[-1], "Exiting !")
         self.assertEqual(os.path.getsize(os.path.join(player, "profile.zob")), 48)

@@ -9,12 +9,11 @@ list and the profile then show, and closing the window in the middle of a level.
 import unittest
 
 from harness import GameTestCase, image_stats
-from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTE_KEYS, ROUTES_CLEARED,
-                     ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, channel_loudness,
-                     colour_means, count_lines, keep_files_when_asked, loudness, open_normal_list,
-                     first_step_above, press_and_show, read_profile, row_point, sharpest_step, tap,
-                     tap_until_log, wait_for_count, wait_for_menu, wait_for_wav, wait_game_time,
-                     wav_position)
+from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTES_CLEARED, ROUTE_KEYS, ROW_KEYS,
+                     ROW_WORLD, WORLD_TRACK, changed_pixels, channel_loudness, colour_means, count_lines,
+                     first_step_above, keep_files_when_asked, loudness, open_normal_list, press_and_show,
+                     quit_from_menu, read_profile, row_point, sharpest_step, tap, tap_until_log,
+                     wait_for_count, wait_for_menu, wait_for_wav, wait_game_time, wav_position)
 
 W, H = 1280, 800
 # How long a tap on the paused board is listened to for a touch sound.
@@ -110,8 +109,7 @@ class LevelTest(GameTestCase):
             self.leave_from_pause(run, starts)
 
         press_and_show(run, "Escape", "main menu")   # the world list closes
-        run.key("Escape")         # the main menu ends the game
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)  # the main menu ends the game
         self.assertEqual(result.status, 0, result.stderr)
         self.assertEqual(result.log[-1], "Exiting !")
         self.assertEqual(count_lines(run, INIT_ROUTES), starts)

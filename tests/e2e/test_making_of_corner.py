@@ -6,7 +6,7 @@ key and click was ignored from then on, about one try in two."""
 import unittest
 
 from harness import GameTestCase
-from support import EXIT_TIMEOUT, Layout, click_at, press_and_show, wait_for_menu, wait_for_screen
+from support import Layout, click_at, press_and_show, quit_from_menu, wait_for_menu, wait_for_screen
 from menu_walk import MenuWalk
 
 # Enough tries that a lock-up showing half the time cannot slip through.
@@ -32,8 +32,7 @@ class MakingOfCornerTest(MenuWalk, GameTestCase):
             self.assertScreen(run, "closed_%d" % attempt, menu,
                               "the %s corner click did not bring the main menu back" % corner,
                               state="main menu")
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, "the main menu ignored Escape")
 
 

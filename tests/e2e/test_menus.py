@@ -6,9 +6,8 @@ and the explore side staying shut while no world is completed."""
 import unittest
 
 from harness import GameTestCase
-from support import (ERROR_SOUND_LIFT, ERROR_SOUND_SECONDS, NO_WORLD_DONE, EXIT_TIMEOUT, Layout,
-                     click_at, loud_span, wait_for_menu, wait_for_screen, wait_for_wav,
-                     wav_position, wav_rms)
+from support import (ERROR_SOUND_LIFT, ERROR_SOUND_SECONDS, Layout, NO_WORLD_DONE, click_at, loud_span,
+                     quit_from_menu, wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
 from menu_walk import MenuWalk, shown_since
 
 
@@ -44,12 +43,13 @@ class MenuNavigationTest(MenuWalk, GameTestCase):
         self.assertScreen(run, "locked_after_click", menu, "a left click opened a panel", state="main menu")
         click_only = loud_after(lambda: run.key("Right"))
         self.assertNewScreen(run, "normal_list", [menu], "Right did not open the list", state="world list")
-        self.assertLess(click_only, 0.2, "the panel's click sounds like the error")
+        # The same measure that finds the error sound above must not find it here
+        # (the menu loop's own beats add a window or two to either).
+        self.assertLess(click_only, ERROR_SOUND_SECONDS, "the panel's click sounds like the error")
 
         run.key("Escape")
         self.assertScreen(run, "back", menu, "Escape on the normal list", state="main menu")
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
         self.assertEqual(run.workdir.read("profile.zob", binary=True), NO_WORLD_DONE)
 

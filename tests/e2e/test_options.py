@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 from harness import GameTestCase, image_stats
-from support import EXIT_TIMEOUT, STARTUP_TIMEOUT
+from support import STARTUP_TIMEOUT, quit_from_menu
 
 
 def run_plain(args, cwd):
@@ -73,8 +73,7 @@ class OptionsTest(GameTestCase):
         inside, spread = image_stats(shot, (x, y, 1280, 720))
         self.assertGreater(inside, 0.3, "the menu is not drawn in the window")
         self.assertGreater(spread, 0.05, "the window shows one flat colour")
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
 
     def test_data_read_from_another_folder(self):
@@ -84,8 +83,7 @@ class OptionsTest(GameTestCase):
         run.wait_for_log("done loading images", STARTUP_TIMEOUT)
         run.wait_until_shown("main menu", STARTUP_TIMEOUT)
         self.assertGreater(image_stats(run.screenshot("menu_from_data_folder"))[0], 0.3)
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
         self.assertEqual(result.log[-1], "Exiting !")
         # The player's files in the working directory, nothing in the data folder.

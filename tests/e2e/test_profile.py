@@ -6,8 +6,8 @@ import os
 import unittest
 
 from harness import GameTestCase
-from support import (ERROR_SOUND_LIFT, ERROR_SOUND_SECONDS, EXIT_TIMEOUT, ONE_WORLD_DONE, SAME,
-                     ZERO_PROFILE, Layout, click_at, image_difference, loud_span, press_and_show,
+from support import (ERROR_SOUND_LIFT, ERROR_SOUND_SECONDS, EXIT_TIMEOUT, Layout, ONE_WORLD_DONE, SAME,
+                     ZERO_PROFILE, click_at, image_difference, loud_span, press_and_show, quit_from_menu,
                      wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
 from menu_walk import shown_since
 
@@ -19,8 +19,7 @@ class ProfileTest(GameTestCase):
         wait_for_menu(run)
         self.assertIn("creating new profile", run.log_lines())
         self.assertEqual(run.workdir.read("profile.zob", binary=True), ZERO_PROFILE)
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
         self.assertIn("profile saved", result.stderr_lines)
         self.assertEqual(run.workdir.read("profile.zob", binary=True), ZERO_PROFILE)
@@ -90,8 +89,7 @@ class ProfileTest(GameTestCase):
                 self.assertEqual(shown_since(run, before), ["main menu moving", "world list"],
                                  "Left opened the explore list")
                 press_and_show(run, "Escape", "main menu")
-                run.key("Escape")
-                result = run.wait_exit(EXIT_TIMEOUT)
+                result = quit_from_menu(run)
                 self.assertEqual(result.status, 0, result.stderr)
                 self.assertEqual(run.workdir.read("profile.zob", binary=True), ZERO_PROFILE)
 
@@ -113,8 +111,7 @@ class ProfileTest(GameTestCase):
         press_and_show(run, "Escape", "main menu")
         self.assertEqual(shown_since(run, before), ["making-of page 2 moving", "main menu"],
                          "the clicks turned or closed the second page")
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
         self.assertIn("profile saved", result.stderr_lines)
         self.assertEqual(run.workdir.read("profile.zob", binary=True), ONE_WORLD_DONE,
@@ -131,8 +128,7 @@ class ProfileTest(GameTestCase):
         wait_for_menu(run)
         self.reset_records(run, Layout(1920, 1080))   # the tables in memory now differ
         press_and_show(run, "Escape", "main menu")
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
         self.assertEqual(run.workdir.read("profile.zob", binary=True), ONE_WORLD_DONE)
         self.assertNotIn("profile saved", result.stderr_lines)

@@ -6,8 +6,8 @@ is an error and the original file is kept in profile.zob.bak."""
 import unittest
 
 from harness import GameTestCase
-from support import (EXIT_TIMEOUT, SAME, image_difference, press_and_show, profile_bytes,
-                     wait_for_menu, wait_for_screen)
+from support import (SAME, image_difference, press_and_show, profile_bytes, quit_from_menu, wait_for_menu,
+                     wait_for_screen)
 
 NAN = float("nan")
 INF = float("inf")
@@ -34,8 +34,7 @@ class ProfileValuesTest(GameTestCase):
         run.key("Left")
         explore = wait_for_screen(run, name + "_explore_list", unlike=(menu, normal), state="explore list")
         press_and_show(run, "Escape", "main menu")
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
         return normal, explore, run, result
 

@@ -13,9 +13,9 @@ import time
 import unittest
 
 from harness import GameTestCase, HarnessError, image_stats
-from support import (EXIT_TIMEOUT, MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels, kept_screenshot, profile_bytes,
-                     read_profile, screen_sizes, start_from_normal_list, tap, tap_until_log, wait_for_menu,
-                     wait_game_time)
+from support import (EXIT_TIMEOUT, Layout, MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, WORLD_TRACK,
+                     changed_pixels, kept_screenshot, profile_bytes, read_profile, screen_sizes,
+                     start_from_normal_list, tap, tap_until_log, wait_for_menu, wait_game_time)
 
 SCREENS = "results_screens"   # the artifacts folder
 # The world with the shortest break music: its final stage lasts 112 s.
@@ -37,8 +37,8 @@ def plate_region(width, height):
 def panel_text_region(width, height):
     """The panel's result box, shrunk a little to stay clear of its rounded edge."""
     x, y, w, h = PANEL_TEXT_BOX
-    sx, sy = width / 2048.0, height / 1536.0
-    return (int((x + 0.1 * w) * sx), int((y + 0.15 * h) * sy), int(0.8 * w * sx), int(0.7 * h * sy))
+    region = Layout(width, height).stretched(x + 0.1 * w, y + 0.15 * h, x + 0.9 * w, y + 0.85 * h)
+    return tuple(int(v) for v in region)
 
 
 class ResultsScreensTest(GameTestCase):

@@ -6,8 +6,8 @@ import re
 import unittest
 
 from harness import GameTestCase
-from support import (EXIT_TIMEOUT, Layout, click_at, image_difference, press_and_show,
-                     wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
+from support import (Layout, click_at, image_difference, press_and_show, quit_from_menu, wait_for_menu,
+                     wait_for_screen, wait_for_wav, wav_position, wav_rms)
 
 MUTE_STAGE = re.compile(r"^animmutestage\d$")
 
@@ -66,8 +66,7 @@ class SoundSwitchTest(GameTestCase):
         self.assertLess(image_difference(back_on, sound_on, icon), 0.02, "the icon did not turn back")
 
         press_and_show(run, "Escape", "main menu")
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
 
 

@@ -6,11 +6,9 @@ import struct
 import unittest
 
 from harness import GameTestCase, image_stats
-from support import (DIFFERENT, INIT_ROUTES, ROUTE_KEYS, ROW_KEYS, image_difference, press_and_show,
-                     start_from_normal_list, tap, wait_for_menu)
+from support import (DIFFERENT, EXIT_TIMEOUT, INIT_ROUTES, ROUTE_KEYS, ROW_KEYS, STARTUP_TIMEOUT, image_difference,
+                     press_and_show, quit_from_menu, start_from_normal_list, tap, wait_for_menu)
 
-STARTUP_TIMEOUT = 120   # loading every picture and menu sound on a busy machine
-EXIT_TIMEOUT = 60
 FIRST_LOG_LINE = re.compile(r"^Zentrel \d{10}$")
 
 # A profile the game must leave alone when it stops on a failure.
@@ -19,12 +17,11 @@ PREPARED_PROFILE = struct.pack("<12f", 1.0, 0.5, 0.0, 0.25, 900, 0, 0, 120, 0, 3
 
 class StartupTest(GameTestCase):
 
-    def quit_from_menu(self, run):
+    def quit_early(self, run):
         """Escape on the main menu, once start-up is far enough to have a window."""
         run.wait_for_window(STARTUP_TIMEOUT)
         run.wait_for_stderr("image ", STARTUP_TIMEOUT)
-        run.key("Escape")
-        return run.wait_exit(STARTUP_TIMEOUT + EXIT_TIMEOUT)
+        return quit_from_menu(run, STARTUP_TIMEOUT + EXIT_TIMEOUT)
 
     def test_resolution_variant_follows_the_screen_shape(self):
         cases = [
@@ -34,7 +31,7 @@ class StartupTest(GameTestCase):
         ]
         for width, height, line, smoothing in cases:
             with self.subTest(screen="%dx%d" % (width, height)):
-                result = self.quit_from_menu(self.start_game(width, height))
+                result = self.quit_early(self.start_game(width, height))
                 self.assertEqual(result.status, 0, result.stderr)
                 lines = result.stderr_lines
                 self.assertIn(line, lines)
@@ -51,8 +48,7 @@ class StartupTest(GameTestCase):
         self.assertGreater(mean, 0.02, "the screen is black")
         self.assertGreater(spread, 0.01, "the screen is one flat colour")
 
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
         self.assertRegex(result.log[0], FIRST_LOG_LINE)
         self.assertEqual(result.log[-1], "Exiting !")
@@ -76,8 +72,7 @@ class StartupTest(GameTestCase):
         # Escape on the pause panel leaves the level with its result.
         press_and_show(run, "Escape", "world list")
         press_and_show(run, "Escape", "main menu")
-        run.key("Escape")
-        result = run.wait_exit(EXIT_TIMEOUT)
+        result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
         self.assertEqual(result.log.count(INIT_ROUTES), 1, result.log)
         self.assertEqual(result.log[-1], "Exiting !")
@@ -87,13 +82,13 @@ class StartupTest(GameTestCase):
         display = self.start_display(1280, 800)
         workdir = self.make_workdir()
 
-        first = self.quit_from_menu(self.start_game(display=display, workdir=workdir))
+        first = self.quit_early(self.start_game(display=display, workdir=workdir))
         self.assertEqual(first.status, 0, first.stderr)
         self.assertRegex(first.log[0], FIRST_LOG_LINE)
         self.assertEqual(first.log[1], "bindings.txt not found, using default keys")
 
         workdir.write("bindings.txt", "CUBES E\nCITRUS P\nDODEC L\nPYRAM D\n")
-        second = self.quit_from_menu(self.start_game(display=display, workdir=workdir))
+        second = self.quit_early(self.start_game(display=display, workdir=workdir))
         self.assertEqual(second.status, 0, second.stderr)
         self.assertEqual(second.log[:len(first.log)], first.log, "the first run's lines changed")
         run_starts = [i for i, line in enumerate(second.log) if FIRST_LOG_LINE.match(line)]
@@ -122,7 +117,7 @@ class StartupTest(GameTestCase):
     def test_route_3_has_no_picture_31(self):
         # A broken 3_31.png would stop start-up if the game ever asked for it.
         run = self.start_game(1280, 800, add={"graphs/Atlas/3_31.png": b"not a picture"})
-        result = self.quit_from_menu(run)
+        result = self.quit_early(run)
         self.assertEqual(result.status, 0, result.stderr)
         self.assertEqual(result.log[-1], "Exiting !")
 
