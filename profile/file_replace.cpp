@@ -1,10 +1,12 @@
 #include "profile/file_replace.h"
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -47,6 +49,39 @@ static bool writable(const std::string& target, const struct stat& info, std::st
     return true;
 }
 
+// A file of this save's own beside `target`, open for writing: created
+// exclusively, so it is never an existing file nor written through a planted
+// link, and two copies of the game saving at once never share it. Null with
+// the reason in `failure` when none can be made.
+static std::FILE* createTemporary(const std::string& target, std::string& name, std::string& failure)
+{
+    const std::string pattern = target + ".XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const int descriptor = mkstemp(buffer.data());
+    if (descriptor < 0) {
+        failure = reason(pattern);
+        return nullptr;
+    }
+    name = buffer.data();
+    std::FILE* file = fdopen(descriptor, "wb");
+    if (!file) {
+        failure = reason(name);
+        close(descriptor);
+        std::remove(name.c_str());
+    }
+    return file;
+}
+
+// The permission bits a file created the usual way would get (mkstemp makes
+// its file for the owner alone).
+static mode_t newFileMode()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
 bool replaceFile(const std::string& path, const unsigned char* bytes, std::size_t size, std::string& failure)
 {
     const std::string target = linkTarget(path, failure);
@@ -55,18 +90,16 @@ bool replaceFile(const std::string& path, const unsigned char* bytes, std::size_
     const bool exists = stat(target.c_str(), &old) == 0;
     if (exists && S_ISREG(old.st_mode) && !writable(target, old, failure)) return false;
 
-    const std::string temporary = target + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        failure = reason(temporary);
-        return false;
-    }
+    std::string temporary;
+    std::FILE* file = createTemporary(target, temporary, failure);
+    if (!file) return false;
     // An empty file (a damaged profile of no bytes) may come without a buffer,
     // which fwrite must never be given.
     bool written = size == 0 || std::fwrite(bytes, 1, size, file) == size;
     if (!written) failure = reason("write");
-    // The rename would otherwise give the file the default permissions.
-    if (written && exists && S_ISREG(old.st_mode) && fchmod(fileno(file), old.st_mode & 07777) != 0) {
+    // The old file's permissions, or those of a file made the usual way.
+    const mode_t mode = exists && S_ISREG(old.st_mode) ? old.st_mode & 07777 : newFileMode();
+    if (written && fchmod(fileno(file), mode) != 0) {
         written = false;
         failure = reason("chmod");
     }

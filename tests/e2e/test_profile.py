@@ -23,7 +23,8 @@ class ProfileTest(GameTestCase):
         self.assertEqual(result.status, 0, result.stderr)
         self.assertIn("profile saved", result.stderr_lines)
         self.assertEqual(run.workdir.read("profile.zob", binary=True), ZERO_PROFILE)
-        self.assertFalse(run.workdir.exists("profile.zob.tmp"))
+        self.assertEqual([name for name in os.listdir(run.workdir.path) if name.startswith("profile.zob.")], [],
+                         "a temporary file was left behind")
 
     def test_profile_survives_every_way_out(self):
         def close_window(run):
@@ -120,25 +121,32 @@ class ProfileTest(GameTestCase):
                          "the sound was switched from the second page")
 
     def test_failed_save_keeps_the_old_profile_and_says_why(self):
-        # Runs as root, so a read-only folder would not stop the write: a
-        # folder in the way of the temporary file does.
-        workdir = self.make_workdir(add={"profile.zob": ONE_WORLD_DONE})
+        # Runs as root, so a read-only folder would not stop the write. The
+        # profile is a link into a folder that goes away while the game runs
+        # (a disk taken out): the save cannot make its file there. What lies at
+        # the old temporary name is the game's no longer, and stays as it is.
+        workdir = self.make_workdir(add={"saves/mine.zob": ONE_WORLD_DONE})
+        os.symlink("saves/mine.zob", workdir.file("profile.zob"))
         os.mkdir(workdir.file("profile.zob.tmp"))
         run = self.start_game(1920, 1080, workdir=workdir, sound="wave")
         wait_for_menu(run)
         self.reset_records(run, Layout(1920, 1080))   # the tables in memory now differ
         press_and_show(run, "Escape", "main menu")
+        os.rename(workdir.file("saves"), workdir.file("saves-gone"))
         result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
-        self.assertEqual(run.workdir.read("profile.zob", binary=True), ONE_WORLD_DONE)
+        self.assertEqual(workdir.read("saves-gone/mine.zob", binary=True), ONE_WORLD_DONE)
+        self.assertFalse(workdir.exists("saves"))
+        self.assertEqual(os.readlink(workdir.file("profile.zob")), "saves/mine.zob")
         self.assertNotIn("profile saved", result.stderr_lines)
         failures = [line for line in result.stderr_lines if line.startswith("profile not saved: ")]
         self.assertEqual(len(failures), 1, result.stderr)
-        self.assertIn("profile.zob.tmp", failures[0])
+        self.assertIn("saves/mine.zob", failures[0])
+        self.assertIn("No such file or directory", failures[0])
         self.assertIn(failures[0], result.log)
         self.assertEqual(result.log[-1], "Exiting !")
         self.assertTrue(os.path.isdir(workdir.file("profile.zob.tmp")))
-
+        self.assertEqual(os.listdir(workdir.file("profile.zob.tmp")), [])
 
 if __name__ == "__main__":
     unittest.main()

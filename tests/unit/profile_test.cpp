@@ -1,4 +1,5 @@
 // "profile.zob": reading odd files at start-up and writing it back safely.
+#include "profile/file_replace.h"
 #include "profile/profile_file.h"
 #include "support/test_support.h"
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <limits>
 #include <sstream>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,8 +134,6 @@ TEST(ProfileSave, AFailedWriteKeepsTheOldFileAndSaysSo)
 {
     struct Case { const char* name; void (*block)(); };
     const Case cases[] = {
-        // The temporary file cannot be made.
-        {"temporary in the way", [] { fs::create_directory("profile.zob.tmp"); }},
         // The rename cannot replace the profile.
         {"profile is a folder", [] { fs::remove("profile.zob"); fs::create_directories("profile.zob/inside"); }},
     };
@@ -291,6 +291,89 @@ TEST(ProfileSave, ALinkIsWrittenThroughToItsTarget)
         EXPECT_FALSE(fs::exists("saves/mine.zob.tmp")) << c.name;
         EXPECT_FALSE(fs::exists("profile.zob.tmp")) << c.name;
     }
+}
+
+TEST(ProfileSave, WhatLiesAtATemporaryNameIsNeverWrittenThroughOrRenamed)
+{
+    struct Case { const char* name; void (*plant)(); };
+    const Case cases[] = {
+        {"a link to another file", [] { fs::create_symlink("saves/other.txt", "profile.zob.tmp"); }},
+        {"a link to nothing", [] { fs::create_symlink("saves/nothing.txt", "profile.zob.tmp"); }},
+        {"a folder", [] { fs::create_directory("profile.zob.tmp"); }},
+        {"a link named like a temporary file",
+         [] { fs::create_symlink("saves/other.txt", "profile.zob.XXXXXX"); }},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        dir.write("saves/other.txt", "not the game's");
+        dir.write("profile.zob", fullImage);
+        c.plant();
+        Profile p;
+        p.load();
+        play(p);
+        CapturedStream err(std::cerr);
+        EXPECT_TRUE(p.save()) << c.name;
+        EXPECT_EQ(err.text(), "profile saved\n") << c.name;
+        EXPECT_FALSE(fs::is_symlink("profile.zob")) << c.name;
+        EXPECT_EQ(fileBytes("profile.zob"), playedImage) << c.name;
+        EXPECT_EQ(fileBytes("saves/other.txt"), "not the game's") << c.name;
+        EXPECT_FALSE(fs::exists("saves/nothing.txt")) << c.name;
+        // Nothing left behind but what was planted.
+        int entries = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+            (void)entry;
+            ++entries;
+        }
+        EXPECT_EQ(entries, 3) << c.name;   // saves/, profile.zob and the planted name
+    }
+}
+
+TEST(ProfileSave, TwoCopiesSavingAtOnceAlwaysLeaveOneWholeFile)
+{
+    ScratchDir dir;
+    const std::string first = fullImage;
+    const std::string second = playedImage;
+    dir.write("profile.zob", first);
+    // A profile made the usual way gets the usual permissions, not the
+    // owner-only ones of a temporary file.
+    fs::remove("profile.zob");
+    const mode_t mask = umask(0);
+    umask(mask);
+    std::string failure;
+    ASSERT_TRUE(replaceFile("profile.zob", reinterpret_cast<const unsigned char*>(first.data()), first.size(),
+                            failure)) << failure;
+    EXPECT_EQ(modeOf("profile.zob"), 0666u & ~mask);
+
+    constexpr int saves = 200;
+    auto saveMany = [](const std::string& image, int& failed) {
+        for (int k = 0; k < saves; ++k) {
+            std::string why;
+            if (!replaceFile("profile.zob", reinterpret_cast<const unsigned char*>(image.data()), image.size(), why))
+                ++failed;
+        }
+    };
+    int failedFirst = 0;
+    int failedSecond = 0;
+    std::thread one(saveMany, std::cref(first), std::ref(failedFirst));
+    std::thread two(saveMany, std::cref(second), std::ref(failedSecond));
+    int torn = 0;
+    for (int k = 0; k < 2 * saves; ++k) {
+        const std::string now = fileBytes("profile.zob");
+        if (now != first && now != second) ++torn;
+    }
+    one.join();
+    two.join();
+    EXPECT_EQ(failedFirst, 0);
+    EXPECT_EQ(failedSecond, 0);
+    EXPECT_EQ(torn, 0);
+    const std::string last = fileBytes("profile.zob");
+    EXPECT_TRUE(last == first || last == second);
+    int entries = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
 }
 
 TEST(ProfileSave, ADamagedProfileIsKeptBeforeTheFirstSaveReplacesIt)
