@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <utility>
 
 std::string touchSoundFile(int track, int n)
 {
@@ -49,30 +50,36 @@ void LoadWithThread::run()
     // of its own, and the lowest one leaves the cores to drawing first.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
     for (int n = 1; n <= 4; ++n) {
-        if (!(*touchBuffers)[n - 1].loadFromFile(dataFile(touchSoundFile(track, n)))) {
-            status.store(-1, std::memory_order_release);
+        const std::string file = touchSoundFile(track, n);
+        if (!(*touchBuffers)[n - 1].loadFromFile(dataFile(file))) {
             std::cerr << "error loading touch!" << std::endl;
-            return;
+            failedFiles.push_back(file);
+            continue;
         }
         (*touchSounds)[n - 1].bind((*touchBuffers)[n - 1], mix::routePan[static_cast<std::size_t>(n - 1)]);
     }
     auto loadLayer = [this](int route, int layer) {
+        const std::string file = layerSoundFile(track, route, layer);
         sf::SoundBuffer& buffer = (*layerBuffers)[route][layer - 1];
-        if (!buffer.loadFromFile(dataFile(layerSoundFile(track, route, layer)))) {
-            status.store(-1, std::memory_order_release);
+        if (!buffer.loadFromFile(dataFile(file))) {
             std::cerr << "error music!" << std::endl;
-            return false;
+            failedFiles.push_back(file);
+            return;
         }
         (*layerSounds)[route][layer - 1].bind(buffer, mix::routePan[static_cast<std::size_t>(route)]);
-        return true;
     };
     // First layers first: they are what the routes start with.
+    for (int route = 0; route < routeCount; ++route) loadLayer(route, 1);
     for (int route = 0; route < routeCount; ++route)
-        if (!loadLayer(route, 1)) return;
-    for (int route = 0; route < routeCount; ++route)
-        for (int layer = 2; layer <= layerCount[track][route]; ++layer)
-            if (!loadLayer(route, layer)) return;
-    status.store(1, std::memory_order_release);
+        for (int layer = 2; layer <= layerCount[track][route]; ++layer) loadLayer(route, layer);
+    status.store(failedFiles.empty() ? 1 : -1, std::memory_order_release);
+}
+
+std::vector<std::string> LoadWithThread::takeFailedFiles()
+{
+    if (failuresTaken || status.load(std::memory_order_acquire) == 0) return {};
+    failuresTaken = true;
+    return std::move(failedFiles);
 }
 
 void releaseLoader(std::unique_ptr<LoadWithThread>& loader)

@@ -22,16 +22,28 @@ public:
     LoadWithThread& operator=(const LoadWithThread&) = delete;
 
     // The thread body: touch sounds, then every route's first layer, then the
-    // rest route by route. Stops at the first file that fails (status -1).
+    // rest route by route. A file that cannot be decoded leaves its sound
+    // silent and the loader goes on with the others; it ends with status -1
+    // when any failed, 1 when all loaded.
     void run();
+
+    // The files that failed, each once, as soon as the loader has ended; empty
+    // while it runs and on every later call. For the main thread's log.
+    std::vector<std::string> takeFailedFiles();
 
     std::vector<LevelSound>* touchSounds;
     std::vector<sf::SoundBuffer>* touchBuffers;
     std::vector<std::vector<LevelSound>>* layerSounds;
     std::vector<std::vector<sf::SoundBuffer>>* layerBuffers;
     int track;
-    std::atomic<int> status;   // 0 loading, 1 done, -1 failed
+    std::atomic<int> status;   // 0 loading, 1 done, -1 done with failed files
     sf::Thread thread;
+
+private:
+    // Written by the loader thread alone until it publishes its status; read
+    // by the main thread only after it has seen that status.
+    std::vector<std::string> failedFiles;
+    bool failuresTaken = false;   // the main thread's own
 };
 
 std::string touchSoundFile(int track, int n);

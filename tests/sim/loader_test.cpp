@@ -55,6 +55,7 @@ TEST(Loader, LoadsEveryTouchSoundAndLayerOfTrackTwo)
     auto loader = set.start(2);
     loader->thread.wait();
     EXPECT_EQ(loader->status.load(), 1);
+    EXPECT_TRUE(loader->takeFailedFiles().empty());
     for (const LevelSound& touch : set.touchSounds) EXPECT_TRUE(touch.ready());
     int layers = 0;
     for (const auto& route : set.layerSounds)
@@ -79,50 +80,51 @@ TEST(Loader, LoadsEveryTouchSoundAndLayerOfTrackTwo)
     }
 }
 
-TEST(Loader, MissingLayerStopsTheRestWhichStaysSilent)
+TEST(Loader, ASoundThatCannotBeDecodedStaysSilentAlone)
 {
-    ScratchDir dir;
-    writeTrack(2);
-    std::filesystem::remove(layerSoundFile(2, 1, 4));
-    SoundSet set;
-    CapturedStream errors(std::cerr);
-    auto loader = set.start(2);
-    loader->thread.wait();
-    EXPECT_EQ(loader->status.load(), -1);
-    EXPECT_EQ(errors.text(), "error music!\n");
-    for (const LevelSound& touch : set.touchSounds) EXPECT_TRUE(touch.ready());
-    // Every route's first layer, all of route 0, route 1 up to layer 3; nothing after.
-    const std::vector<std::vector<bool>> expected = {
-        {true, true, true, true, true, true},
-        {true, true, true, false, false, false, false},
-        {true, false, false, false, false},
-        {true, false, false, false, false},
+    struct Case {
+        const char* name;
+        int track;
+        std::string file;     // the file that is missing or damaged
+        bool missing;
+        int touch;            // its touch sound (0 to 3), or -1
+        int route, layer;     // its layer (layer from 1), when not a touch sound
+        const char* error;    // what standard error says
     };
-    for (int r = 0; r < 4; ++r)
-        for (size_t v = 0; v < expected[r].size(); ++v)
-            EXPECT_EQ(set.layerSounds[r][v].ready(), expected[r][v]) << "route " << r << " layer " << v + 1;
+    const Case cases[] = {
+        {"missing touch sound", 0, touchSoundFile(0, 3), true, 2, -1, 0, "error loading touch!\n"},
+        {"damaged touch sound", 2, touchSoundFile(2, 1), false, 0, -1, 0, "error loading touch!\n"},
+        {"missing later layer", 2, layerSoundFile(2, 1, 4), true, -1, 1, 4, "error music!\n"},
+        {"damaged first layer", 1, layerSoundFile(1, 0, 1), false, -1, 0, 1, "error music!\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        writeTrack(c.track);
+        if (c.missing) std::filesystem::remove(c.file);
+        else dir.write(c.file, "OggS but not a sound at all");
+        SoundSet set;
+        CapturedStream errors(std::cerr);
+        auto loader = set.start(c.track);
+        loader->thread.wait();
+        EXPECT_EQ(loader->status.load(), -1);
+        EXPECT_EQ(errors.text(), c.error);
+        EXPECT_EQ(loader->takeFailedFiles(), std::vector<std::string>{c.file});
+        EXPECT_TRUE(loader->takeFailedFiles().empty()) << "named twice";
+        for (int n = 0; n < 4; ++n) EXPECT_EQ(set.touchSounds[n].ready(), n != c.touch) << "touch " << n;
+        for (int r = 0; r < 4; ++r)
+            for (int v = 1; v <= layerCount[c.track][r]; ++v)
+                EXPECT_EQ(set.layerSounds[r][v - 1].ready(), !(r == c.route && v == c.layer))
+                    << "route " << r << " layer " << v;
+    }
     // A sound that never loaded is a silent no-op.
+    SoundSet set;
+    prepareSoundSet(set.layerSounds, set.layerBuffers, set.touchSounds, set.touchBuffers, 2);
     LevelSound& silent = set.layerSounds[2][1];
     silent.play();
     silent.setVolume(50.0f);
     EXPECT_EQ(silent.getVolume(), 0.0f);
     EXPECT_EQ(silent.getStatus(), sf::SoundSource::Stopped);
-}
-
-TEST(Loader, MissingTouchSoundLoadsNothingElse)
-{
-    ScratchDir dir;
-    writeTrack(0);
-    std::filesystem::remove(touchSoundFile(0, 3));
-    SoundSet set;
-    CapturedStream errors(std::cerr);
-    auto loader = set.start(0);
-    loader->thread.wait();
-    EXPECT_EQ(loader->status.load(), -1);
-    EXPECT_EQ(errors.text(), "error loading touch!\n");
-    EXPECT_TRUE(set.touchSounds[1].ready());
-    EXPECT_FALSE(set.touchSounds[2].ready());
-    for (const auto& route : set.layerSounds) EXPECT_FALSE(route[0].ready());
 }
 
 TEST(Loader, ReleaseEmptiesTheBufferListsAndKeepsTheSounds)
