@@ -1,4 +1,5 @@
 #include "app/data_manifest.h"
+#include "app/file_problem.h"
 #include "app/file_checksum.h"
 
 #include <algorithm>
@@ -61,15 +62,8 @@ bool sizeMatches(const std::string& root, const ManifestEntry& entry, DataProble
     std::error_code error;
     const fs::path file = underRoot(root, entry.path);
     problem.file = entry.path;
-    const fs::file_status status = fs::status(file, error);
-    if (!fs::exists(status)) {
-        problem.reason = "is missing";
-        return false;
-    }
-    if (!fs::is_regular_file(status)) {
-        problem.reason = "is not a file";
-        return false;
-    }
+    problem.reason = fileProblem(file.string());
+    if (!problem.reason.empty()) return false;
     const std::uintmax_t size = fs::file_size(file, error);
     if (error) {
         problem.reason = "cannot be read (" + error.message() + ")";
@@ -132,11 +126,8 @@ bool readManifest(const std::string& root, std::vector<ManifestEntry>& entries, 
 {
     const std::string path = underRoot(root, manifestFileName);
     problem.file = manifestFileName;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        problem.reason = "is missing";
-        return false;
-    }
+    problem.reason = fileProblem(path);
+    if (!problem.reason.empty()) return false;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     if (!in || !(text << in.rdbuf())) {

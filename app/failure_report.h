@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-// Why a data file could not be loaded, in a few words: "is missing",
-// "is not a file", "cannot be opened" or "is damaged (it cannot be decoded)".
+// Why a data file could not be loaded, in a few words: what fileProblem says,
+// or "is damaged (it cannot be decoded)".
 // Asked after the load failed, so a file that is there and can be opened is
 // one the decoder refused.
 std::string whyLoadFailed(const std::string& file);

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -138,6 +139,9 @@ TEST(DataManifest, ChecksumCheckFindsDamageThatKeepsTheSize)
     EXPECT_FALSE(readManifest(dir.path(), read, problem));
     EXPECT_EQ(problem.file, "manifest.txt");
     EXPECT_EQ(problem.reason, "is missing");
+    // A data folder given as a file is not "missing" its manifest.
+    EXPECT_FALSE(readManifest(dir.path() + "/graphs/a.png", read, problem));
+    EXPECT_EQ(problem.reason, "cannot be reached (" + dir.path() + "/graphs/a.png is not a folder)");
 }
 
 TEST(FailureReport, SaysWhyALoadFailed)
@@ -148,6 +152,17 @@ TEST(FailureReport, SaysWhyALoadFailed)
     EXPECT_EQ(whyLoadFailed("graphs/absent.png"), "is missing");
     EXPECT_EQ(whyLoadFailed("graphs/folder.png"), "is not a file");
     EXPECT_EQ(whyLoadFailed("graphs/broken.png"), "is damaged (it cannot be decoded)");
+    // A folder on the way that is a file (a data folder given as a file).
+    dir.write("sounds", "a file, not a folder");
+    EXPECT_EQ(whyLoadFailed("sounds/drone.ogg"), "cannot be reached (sounds is not a folder)");
+    std::filesystem::remove("sounds");
+    std::filesystem::create_directory("sounds");
+    // A file the player may not read (the superuser reads anything).
+    dir.write("sounds/locked.ogg", "x");
+    std::filesystem::permissions("sounds/locked.ogg", std::filesystem::perms::none);
+    if (geteuid() != 0) {
+        EXPECT_EQ(whyLoadFailed("sounds/locked.ogg"), "cannot be read (Permission denied)");
+    }
 
     std::ostringstream log;
     CapturedStream errors(std::cerr);
