@@ -443,16 +443,22 @@ TEST(MenuFrame, MakingOfPagesTurnByKeysAndPageEdges)
         EXPECT_EQ(rig.iface.screen, MakingOf);
     }
 
-    // The top fifth closes the book, even on a page-turning edge, and turns nothing.
-    rig.press(Key::Right);
-    ASSERT_TRUE(rig.settle());
-    const MenuFrameOutcome outcome = rig.click(sf::Vector2f(back.x, std::nextafter(0.2f * rig.height(), -inf)));
-    EXPECT_TRUE(outcome.click);
-    EXPECT_TRUE(rig.iface.panelClosing);
-    EXPECT_FALSE(rig.iface.pageBack);
-    ASSERT_TRUE(rig.settle());
-    EXPECT_EQ(rig.iface.screen, MainMenu);
-    EXPECT_EQ(rig.iface.hoveredSide, NoSideChosen);
+    // The top fifth closes the book, even on a page-turning edge, and turns
+    // nothing: the main menu comes back and answers keys again.
+    for (const float x : {forward.x, back.x}) {
+        SCOPED_TRACE(x);
+        rig.open(Key::Down);
+        rig.press(Key::Right);
+        ASSERT_TRUE(rig.settle());
+        const MenuFrameOutcome outcome = rig.click(sf::Vector2f(x, std::nextafter(0.2f * rig.height(), -inf)));
+        EXPECT_TRUE(outcome.click);
+        EXPECT_TRUE(rig.iface.panelClosing);
+        EXPECT_FALSE(rig.iface.pageForward || rig.iface.pageBack);
+        ASSERT_TRUE(rig.settle());
+        EXPECT_EQ(rig.iface.screen, MainMenu);
+        EXPECT_EQ(rig.iface.hoveredSide, NoSideChosen);
+        EXPECT_TRUE(rig.press(Key::Escape).quit);
+    }
 
     // Escape, Up and the right button close it too.
     for (int way = 0; way < 3; ++way) {
