@@ -68,9 +68,6 @@ int startUp(App& app, const Options& options);
 // The frame loop and the exit path; returns the exit status.
 int runFrames(App& app);
 
-// Events and frame work of the menu screens (main menu, world list, making-of).
-void handleMenuEvent(App& app, const sf::Event& event);
-void menuFrameWork(App& app);
 // A frame of the level screens (normal, explore, results, tutorial): reads the
 // keys and the events from `next` on, runs the frame step and does what it
 // asks. Returns false when an event left the level: `next` is then the first

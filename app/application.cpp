@@ -9,6 +9,8 @@
 #include "ui/screens.h"
 #include "ui/interface.h"
 #include "app/level_frame.h"
+#include "app/menu_frame.h"
+#include "audio/mix_levels.h"
 
 App::~App()
 {
@@ -31,36 +33,64 @@ sf::Vector2f App::mousePosition() const
 
 namespace {
 
-bool onMenuScreen(int screen) { return screen == MainMenu || screen == WorldSelect || screen == MakingOf; }
-
 // What runFrame answers for the frame that started a level and drew nothing.
 constexpr int levelStartFrame = -2;
 
+// The window's part of a menu frame.
+class WindowMenuDrawing : public MenuFrameDrawing {
+public:
+    explicit WindowMenuDrawing(App& app) : app(app) {}
+    void background() override
+    {
+        app.window.clear(sf::Color(0, 0, 0, 255));
+        app.window.draw(*app.iface);
+    }
+
+private:
+    App& app;
+};
+
+// The menu sounds a frame asked for, at the volumes it set.
+void playMenuSounds(App& app, const MenuFrameOutcome& outcome)
+{
+    if (outcome.menuVolumes) app.setMenuVolumes();
+    if (outcome.errorVolume) app.menuSounds[MenuError].setVolume(mix::errorVolume * app.iface->volume);
+    if (outcome.click) app.click();
+    if (outcome.error) app.menuSounds[MenuError].play();
+}
+
+// A menu frame on the events from `next` on; returns the screen it drew, or levelStartFrame.
+int menuFrame(App& app, const std::vector<sf::Event>& events, std::size_t next)
+{
+    MenuFrameInput input;
+    input.events.assign(events.begin() + static_cast<std::ptrdiff_t>(next), events.end());
+    input.mouse = app.mousePosition();
+    input.frameTime = app.frameTime;
+    const int screen = app.iface->screen;
+    const MenuContext menus{*app.iface, *app.game, app.atlasTextures, app.log};
+    WindowMenuDrawing drawing(app);
+    const MenuFrameOutcome outcome = stepMenuFrame(menus, input, &drawing);
+    playMenuSounds(app, outcome);
+    for (int k = 0; k < outcome.startsAsked; ++k) FrameRecord::instance().mark("level-key");
+    if (outcome.quit) app.exitRequested = true;
+    if (!outcome.startLevel) return screen;
+    if (!startLevel(app)) app.exitCode = 1;
+    return levelStartFrame;
+}
+
 // Menu events are handled as they come; once a level screen is on, the rest of
-// the frame's events and its frame work go to the level frame. Returns the
-// screen the frame drew, or levelStartFrame.
+// the frame's events and its frame work go to the level frame, and the events
+// left by a level that ends go back to the menus. Returns the screen the frame
+// drew, or levelStartFrame.
 int runFrame(App& app, const std::vector<sf::Event>& events)
 {
     std::size_t next = 0;
     while (true) {
-        while (next < events.size() && onMenuScreen(app.iface->screen)) {
-            const bool starting = app.game->startRequested;
-            handleMenuEvent(app, events[next++]);
-            if (!starting && app.game->startRequested) FrameRecord::instance().mark("level-key");
-            if (app.exitCode >= 0) return app.iface->screen;
-        }
-        // A level asked for from the world list starts in a frame of its own that
-        // draws nothing: its pictures load and its board is prerendered without
-        // also drawing a world list nobody will see again.
-        if (app.iface->screen == WorldSelect && app.game->startRequested) {
-            if (!startLevel(app)) app.exitCode = 1;
-            return levelStartFrame;
-        }
         const int screen = app.iface->screen;
+        if (onMenuScreen(screen)) return menuFrame(app, events, next);
         if (!onLevelScreen(screen)) {
             app.window.clear(sf::Color(0, 0, 0, 255));
             app.window.draw(*app.iface);
-            if (onMenuScreen(screen)) menuFrameWork(app);
             return screen;
         }
         if (levelFrame(app, events, next)) return screen;

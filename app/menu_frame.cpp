@@ -1,60 +1,78 @@
 // The menu screens: the main menu's sides, the world lists and the making-of.
-#include "app/app_state.h"
+#include "app/menu_frame.h"
+
 #include "app/pointer_events.h"
-#include "audio/mix_levels.h"
 #include "board/board_fit.h"
+#include "game/game.h"
 #include "game/world_tables.h"
+#include "ui/interface.h"
+#include "ui/menu_choices.h"
 #include "ui/menu_layout.h"
 #include "ui/screens.h"
-#include "ui/menu_choices.h"
+
+#include <SFML/Graphics/Texture.hpp>
+#include <algorithm>
 
 namespace {
 
-void chooseSide(App& app, int side, bool explore)
+// One frame's work: what it works on, its input and what it asks of the caller.
+struct Frame {
+    Interface& iface;
+    Game& game;
+    const MenuContext& menus;
+    const MenuFrameInput& input;
+    MenuFrameOutcome& outcome;
+
+    void click() { outcome.click = true; }
+    void error() { outcome.error = true; }
+    sf::Vector2f mouse() const { return input.mouse; }
+};
+
+void chooseSide(Frame& frame, int side, bool explore)
 {
-    app.iface->hoveredSide = side;
-    app.game->exploreMode = explore;
-    app.iface->openSidePanel();
+    frame.iface.hoveredSide = side;
+    frame.game.exploreMode = explore;
+    frame.iface.openSidePanel();
 }
 
-void mainMenuEvent(App& app, const sf::Event& event)
+void mainMenuEvent(Frame& frame, const sf::Event& event)
 {
-    Interface& iface = *app.iface;
+    Interface& iface = frame.iface;
     if (event.type == sf::Event::KeyPressed) {
         switch (event.key.code) {
-        case sf::Keyboard::Escape: app.exitRequested = true; break;
+        case sf::Keyboard::Escape: frame.outcome.quit = true; break;
         case sf::Keyboard::Down:
             iface.hoveredSide = SideBottom;
             iface.openSidePanel();
-            app.click();
+            frame.click();
             break;
         case sf::Keyboard::Left:
             if (iface.noWorldOpen()) {
-                app.menuSounds[MenuError].play();
+                frame.error();
             } else {
-                chooseSide(app, SideLeft, true);
-                app.click();
+                chooseSide(frame, SideLeft, true);
+                frame.click();
             }
             break;
         case sf::Keyboard::Right:
-            chooseSide(app, SideRight, false);
-            app.click();
+            chooseSide(frame, SideRight, false);
+            frame.click();
             break;
         default: break;
         }
     } else if (isLeftClick(event)) {
-        app.click();
-        const sf::Vector2f mouse = app.mousePosition();
+        frame.click();
+        const sf::Vector2f mouse = frame.mouse();
         const int side = iface.sideAt(mouse.x, mouse.y);
         if (side == NoSideAtPointer) return;
         if (side == SideLeft) {
             if (iface.noWorldOpen()) {
-                app.menuSounds[MenuError].play();
+                frame.error();
                 return;
             }
-            app.game->exploreMode = true;
+            frame.game.exploreMode = true;
         } else {
-            app.game->exploreMode = false;
+            frame.game.exploreMode = false;
         }
         iface.hoveredSide = side;
         iface.openSidePanel();
@@ -69,12 +87,12 @@ int rowOfItem(int item)
     return -1;
 }
 
-void requestStart(App& app, int world, bool tutorial)
+void requestStart(Frame& frame, int world, bool tutorial)
 {
-    if (tutorial) app.game->tutorialRequested = true;
-    app.game->world = world;
-    app.click();
-    app.game->startRequested = true;
+    if (tutorial) frame.game.tutorialRequested = true;
+    frame.game.world = world;
+    frame.click();
+    frame.game.startRequested = true;
 }
 
 int numberKeyDigit(sf::Keyboard::Key key)
@@ -84,18 +102,18 @@ int numberKeyDigit(sf::Keyboard::Key key)
     return -1;
 }
 
-void worldListKey(App& app, sf::Keyboard::Key key)
+void worldListKey(Frame& frame, sf::Keyboard::Key key)
 {
-    Interface& iface = *app.iface;
-    Game& game = *app.game;
+    Interface& iface = frame.iface;
+    Game& game = frame.game;
     const bool explore = game.exploreMode;
     const int digit = numberKeyDigit(key);
     if (digit >= 1) {
-        requestStart(app, rowWorld[digit - 1], false);
+        requestStart(frame, rowWorld[digit - 1], false);
         return;
     }
     if (digit == 0) {
-        if (!explore) requestStart(app, 1, true);
+        if (!explore) requestStart(frame, 1, true);
         else game.startRequested = false;
         return;
     }
@@ -122,7 +140,7 @@ void worldListKey(App& app, sf::Keyboard::Key key)
     }
     case sf::Keyboard::Escape:
         iface.closeSidePanel();
-        app.click();
+        frame.click();
         game.startRequested = false;
         break;
     case sf::Keyboard::Left:
@@ -130,25 +148,25 @@ void worldListKey(App& app, sf::Keyboard::Key key)
         if ((key == sf::Keyboard::Left && iface.hoveredSide == SideRight) ||
             (key == sf::Keyboard::Right && iface.hoveredSide == SideLeft)) {
             iface.closeSidePanel();
-            app.click();
+            frame.click();
         }
         game.startRequested = false;
         break;
     case sf::Keyboard::Return:
         game.startRequested = false;
-        if (iface.selectedItem == ListTutorialRow) requestStart(app, 1, true);
-        else if (iface.selectedItem >= 0 && iface.selectedItem <= 3) requestStart(app, rowWorld[iface.selectedItem], false);
-        else app.log << "hovered :" << iface.selectedItem << std::endl;
+        if (iface.selectedItem == ListTutorialRow) requestStart(frame, 1, true);
+        else if (iface.selectedItem >= 0 && iface.selectedItem <= 3) requestStart(frame, rowWorld[iface.selectedItem], false);
+        else frame.menus.log << "hovered :" << iface.selectedItem << std::endl;
         break;
     default: game.startRequested = false; break;
     }
 }
 
-void worldListClick(App& app)
+void worldListClick(Frame& frame)
 {
-    Interface& iface = *app.iface;
-    Game& game = *app.game;
-    const sf::Vector2f mouse = app.mousePosition();
+    Interface& iface = frame.iface;
+    Game& game = frame.game;
+    const sf::Vector2f mouse = frame.mouse();
     const bool explore = game.exploreMode;
     const int item = explore ? iface.menuItemAt(mouse.x, mouse.y) : iface.panelItemAt(mouse.x, mouse.y);
     game.world = item;
@@ -159,147 +177,141 @@ void worldListClick(App& app)
         game.tutorialRequested = true;
         game.world = 1;
     } else if (item == ListLockedWorld) {
-        app.menuSounds[MenuError].play();
+        frame.error();
     }
-    app.menuSounds[MenuError].setVolume(mix::errorVolume * iface.volume);
+    frame.outcome.errorVolume = true;
     if (game.world >= 0 && game.world <= 3) {
         game.startRequested = true;
-        app.click();
+        frame.click();
     }
 }
 
-void worldListEvent(App& app, const sf::Event& event)
+void worldListEvent(Frame& frame, const sf::Event& event)
 {
-    Interface& iface = *app.iface;
-    const bool explore = app.game->exploreMode;
+    Interface& iface = frame.iface;
+    const bool explore = frame.game.exploreMode;
     if (event.type == sf::Event::MouseMoved) {
-        const sf::Vector2f mouse = app.mousePosition();
+        const sf::Vector2f mouse = frame.mouse();
         const int item = explore ? iface.menuItemAt(mouse.x, mouse.y) : iface.panelItemAt(mouse.x, mouse.y);
         iface.selectedItem = rowOfItem(item);
         iface.placeCreature(item, explore);
     } else if (event.type == sf::Event::KeyPressed) {
-        worldListKey(app, event.key.code);
+        worldListKey(frame, event.key.code);
     } else if (isRightClick(event)) {
         iface.closeSidePanel();
-        app.click();
+        frame.click();
     } else if (isLeftClick(event)) {
-        worldListClick(app);
+        worldListClick(frame);
     }
 }
 
-void makingOfClick(App& app)
+void makingOfClick(Frame& frame)
 {
-    Interface& iface = *app.iface;
-    const sf::Vector2f mouse = app.mousePosition();
-    const float W = app.width();
-    const float H = app.height();
+    Interface& iface = frame.iface;
+    const sf::Vector2f mouse = frame.mouse();
+    const float W = iface.windowWidth;
+    const float H = iface.windowHeight;
     const float letterbox = pictureLetterbox(W, H);
     // The top fifth closes the book and does nothing else: a page turned by the
     // same click would still be sliding when the main menu came back.
     if (mouse.y < 0.2f * H) {
         iface.closeSidePanel();
-        app.click();
+        frame.click();
         return;
     }
     // The volume icon and the reset box are on the first page only; elsewhere a
     // stray click must not mute the game or wipe the records.
     const bool firstPage = iface.makingOfPage == 0;
     if (firstPage && iface.volumeAnimSprite.getGlobalBounds().contains(mouse)) {
-        app.game->toggleMute();
-        app.setMenuVolumes();
+        frame.game.toggleMute();
+        frame.outcome.menuVolumes = true;
     }
     const ReferenceBox& box = resetRecordsBox;
     const sf::FloatRect resetBox(box.left * W / 2048.0f, box.top * W / 2048.0f - letterbox, box.width * W / 2048.0f,
                                  box.height * W / 2048.0f);
     if (firstPage && resetBox.contains(mouse)) {
         iface.resetRecords();
-        app.menuSounds[MenuError].play();
+        frame.error();
     }
     if (mouse.x > 0.85f * W) {
         iface.turnMakingOfPage(true);
-        app.click();
+        frame.click();
     }
     if (mouse.x < 0.15f * W) {
         iface.turnMakingOfPage(false);
-        app.click();
+        frame.click();
     }
 }
 
-void makingOfEvent(App& app, const sf::Event& event)
+void makingOfEvent(Frame& frame, const sf::Event& event)
 {
-    Interface& iface = *app.iface;
+    Interface& iface = frame.iface;
     if (event.type == sf::Event::KeyPressed) {
         switch (event.key.code) {
         case sf::Keyboard::Escape:
         case sf::Keyboard::Up:
             iface.closeSidePanel();
-            app.click();
+            frame.click();
             break;
         case sf::Keyboard::Right:
             iface.turnMakingOfPage(true);
-            app.click();
+            frame.click();
             break;
         case sf::Keyboard::Left:
             iface.turnMakingOfPage(false);
-            app.click();
+            frame.click();
             break;
         default: break;
         }
     } else if (isRightClick(event)) {
         iface.closeSidePanel();
-        app.click();
+        frame.click();
     } else if (isLeftClick(event)) {
-        makingOfClick(app);
+        makingOfClick(frame);
     }
 }
 
-void openWorldList(App& app, int route, int picture, bool second)
+void menuEvent(Frame& frame, const sf::Event& event)
 {
-    Interface& iface = *app.iface;
+    // While a panel or a page slides, the menus take no input.
+    if (frame.iface.menuSlideRunning()) return;
+    switch (frame.iface.screen) {
+    case MainMenu: mainMenuEvent(frame, event); break;
+    case WorldSelect: worldListEvent(frame, event); break;
+    case MakingOf: makingOfEvent(frame, event); break;
+    default: break;
+    }
+}
+
+void openWorldList(Frame& frame, int route, int picture, bool second)
+{
+    Interface& iface = frame.iface;
     iface.screen = WorldSelect;
     iface.selectedItem = -1;
-    sf::Texture& sheet = app.atlasTextures[route][picture];
+    sf::Texture& sheet = frame.menus.creatureSheets[route][picture];
     sheet.setSmooth(true);
     iface.startCreature(second, &sheet);
     iface.updateCreature(0.0f);
     iface.creatureAnimating = true;
 }
 
-} // namespace
-
-void handleMenuEvent(App& app, const sf::Event& event)
+void menuFrameWork(Frame& frame)
 {
-    if (app.iface->menuSlideRunning()) return;
-    switch (app.iface->screen) {
-    case MainMenu: mainMenuEvent(app, event); break;
-    case WorldSelect: worldListEvent(app, event); break;
-    case MakingOf: makingOfEvent(app, event); break;
-    default: break;
-    }
-}
-
-void menuFrameWork(App& app)
-{
-    Interface& iface = *app.iface;
-    const float dt = app.frameTime;
+    Interface& iface = frame.iface;
+    const float dt = frame.input.frameTime;
     switch (iface.screen) {
     case MainMenu:
         iface.creatureAnimating = false;
         iface.updatePanelSlide(dt);
         if (iface.panelMoved) {
             if (iface.hoveredSide == SideBottom) iface.screen = MakingOf;
-            else if (iface.hoveredSide == SideLeft) openWorldList(app, 0, 24, false);
-            else if (iface.hoveredSide == SideRight) openWorldList(app, 2, 25, true);
+            else if (iface.hoveredSide == SideLeft) openWorldList(frame, 0, 24, false);
+            else if (iface.hoveredSide == SideRight) openWorldList(frame, 2, 25, true);
             iface.panelMoved = false;
         }
         break;
     case WorldSelect:
-        if (app.game->startRequested) {
-            if (!startLevel(app)) {
-                app.exitCode = 1;
-                return;
-            }
-        }
+        // A level asked for never gets here: the step hands it to the caller first.
         if (iface.creatureAnimating) iface.updateCreature(dt);
         iface.updatePanelSlide(dt);
         if (iface.panelMoved) {
@@ -322,4 +334,35 @@ void menuFrameWork(App& app)
         break;
     default: break;
     }
+}
+
+} // namespace
+
+bool onMenuScreen(int screen) { return screen == MainMenu || screen == WorldSelect || screen == MakingOf; }
+
+MenuFrameOutcome stepMenuFrame(const MenuContext& menus, const MenuFrameInput& input, MenuFrameDrawing* drawing)
+{
+    MenuFrameOutcome outcome;
+    Frame frame{menus.iface, menus.game, menus, input, outcome};
+    Game& game = menus.game;
+    // Events change the screen only through the frame work below, so every
+    // event of the frame is the menus'.
+    for (const sf::Event& event : input.events) {
+        const bool asked = game.startRequested;
+        menuEvent(frame, event);
+        ++outcome.eventsRead;
+        if (!asked && game.startRequested) ++outcome.startsAsked;
+    }
+    // A level asked for starts in a frame of its own that draws nothing: its
+    // pictures load and its board is prerendered without also drawing a world
+    // list nobody will see again.
+    if (menus.iface.screen == WorldSelect && game.startRequested) {
+        outcome.startLevel = true;
+        outcome.level = {game.world, game.tutorialRequested, game.exploreMode};
+        return outcome;
+    }
+    MenuFrameDrawing nothingDrawn;
+    (drawing ? *drawing : nothingDrawn).background();
+    menuFrameWork(frame);
+    return outcome;
 }
