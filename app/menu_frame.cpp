@@ -87,12 +87,22 @@ int rowOfItem(int item)
     return -1;
 }
 
+// The last start key or click of a frame decides: a world key after the
+// tutorial's asks for that world alone.
 void requestStart(Frame& frame, int world, bool tutorial)
 {
-    if (tutorial) frame.game.tutorialRequested = true;
+    frame.game.tutorialRequested = tutorial;
     frame.game.world = world;
     frame.click();
     frame.game.startRequested = true;
+}
+
+// A later key or click of the same frame takes back the start asked for,
+// the tutorial with it.
+void withdrawStart(Game& game)
+{
+    game.startRequested = false;
+    game.tutorialRequested = false;
 }
 
 int numberKeyDigit(sf::Keyboard::Key key)
@@ -114,7 +124,7 @@ void worldListKey(Frame& frame, sf::Keyboard::Key key)
     }
     if (digit == 0) {
         if (!explore) requestStart(frame, 1, true);
-        else game.startRequested = false;
+        else withdrawStart(game);
         return;
     }
     switch (key) {
@@ -135,13 +145,13 @@ void worldListKey(Frame& frame, sf::Keyboard::Key key)
             if (iface.selectedItem == ListTutorialRow) iface.placeCreature(ListTutorialRow, false);
             else iface.placeCreature(rowWorld[iface.selectedItem], false);
         }
-        game.startRequested = false;
+        withdrawStart(game);
         break;
     }
     case sf::Keyboard::Escape:
         iface.closeSidePanel();
         frame.click();
-        game.startRequested = false;
+        withdrawStart(game);
         break;
     case sf::Keyboard::Left:
     case sf::Keyboard::Right:
@@ -150,15 +160,15 @@ void worldListKey(Frame& frame, sf::Keyboard::Key key)
             iface.closeSidePanel();
             frame.click();
         }
-        game.startRequested = false;
+        withdrawStart(game);
         break;
     case sf::Keyboard::Return:
-        game.startRequested = false;
+        withdrawStart(game);
         if (iface.selectedItem == ListTutorialRow) requestStart(frame, 1, true);
         else if (iface.selectedItem >= 0 && iface.selectedItem <= 3) requestStart(frame, rowWorld[iface.selectedItem], false);
         else frame.menus.log << "hovered :" << iface.selectedItem << std::endl;
         break;
-    default: game.startRequested = false; break;
+    default: withdrawStart(game); break;
     }
 }
 
@@ -169,20 +179,18 @@ void worldListClick(Frame& frame)
     const sf::Vector2f mouse = frame.mouse();
     const bool explore = game.exploreMode;
     const int item = explore ? iface.menuItemAt(mouse.x, mouse.y) : iface.panelItemAt(mouse.x, mouse.y);
-    game.world = item;
-    if ((explore && item == ListRightMargin) || (!explore && item == ListLeftMargin)) {
-        iface.closeSidePanel();
-        game.world = -1;
-    } else if (item == ListTutorialRow) {
-        game.tutorialRequested = true;
-        game.world = 1;
-    } else if (item == ListLockedWorld) {
-        frame.error();
-    }
     frame.outcome.errorVolume = true;
-    if (game.world >= 0 && game.world <= 3) {
-        game.startRequested = true;
-        frame.click();
+    if (item == ListTutorialRow) {
+        requestStart(frame, 1, true);
+    } else if (item >= 0 && item <= 3) {
+        requestStart(frame, item, false);
+    } else {
+        // Nothing that starts a level: a start asked for earlier in the frame
+        // must not go ahead with this click's world.
+        withdrawStart(game);
+        game.world = -1;
+        if ((explore && item == ListRightMargin) || (!explore && item == ListLeftMargin)) iface.closeSidePanel();
+        else if (item == ListLockedWorld) frame.error();
     }
 }
 

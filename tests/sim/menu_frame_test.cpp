@@ -235,6 +235,50 @@ TEST(MenuFrame, ALaterKeyOfTheSameFrameWithdrawsTheStart)
     EXPECT_EQ(outcome.eventsRead, 3u);
 }
 
+TEST(MenuFrame, TheLastStartOfAFrameDecidesAndNothingWithdrawnStaysPending)
+{
+    // Keys and clicks that come in one frame: the tutorial asked for and then
+    // replaced or taken back leaves no tutorial behind, and a click that starts
+    // nothing takes back a start the frame asked for before it.
+    enum Then { WorldKey, OtherKey, ClickOnNothing, ClickOnRow, ClickOnMargin };
+    struct Case {
+        const char* what;
+        Key first;
+        Then then;
+        bool starts;
+        int world;
+    };
+    const Case cases[] = {
+        {"tutorial, then a world key", Key::Num0, WorldKey, true, 3},
+        {"tutorial, then another key", Key::Num0, OtherKey, false, -1},
+        {"tutorial, then a click on a world row", Key::Num0, ClickOnRow, true, 1},
+        {"a world, then a click on nothing", Key::Num1, ClickOnNothing, false, -1},
+        {"a world, then a click on the back margin", Key::Num1, ClickOnMargin, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuRig rig(1280, 800);
+        openList(rig, false);
+        std::vector<sf::Event> events = {keyPress(c.first)};
+        switch (c.then) {
+        case WorldKey: events.push_back(keyPress(Key::Num2)); break;
+        case OtherKey: events.push_back(keyPress(Key::A)); break;
+        case ClickOnNothing: rig.pointer = rig.at(1024, normalListEdges.front() / 2.0f); break;
+        case ClickOnRow: rig.pointer = rig.at(1024, (normalListEdges[1] + normalListEdges[2]) / 2.0f); break;
+        case ClickOnMargin: rig.pointer = rig.at(100, 768); break;
+        }
+        if (c.then >= ClickOnNothing) events.push_back(mousePress(rig.pointer));
+        const MenuFrameOutcome outcome = rig.frame(events);
+        EXPECT_EQ(outcome.startLevel, c.starts);
+        EXPECT_EQ(rig.game.startRequested, c.starts);
+        EXPECT_FALSE(rig.game.tutorialRequested);
+        if (c.starts) {
+            EXPECT_EQ(outcome.level.world, c.world);
+            EXPECT_FALSE(outcome.level.tutorial);
+        }
+    }
+}
+
 TEST(MenuFrame, WorldListsGoBackByTheirOwnKeys)
 {
     struct Case {
