@@ -2,6 +2,7 @@
 // Everything the game owns for the whole run, in the order start-up creates it;
 // destroyed in reverse order when the run ends.
 #include "app/load_with_thread.h"
+#include "app/log_check.h"
 #include "audio/level_sound.h"
 #include "audio/sound_fade.h"
 #include "game/game.h"
@@ -23,6 +24,7 @@ struct Options;
 
 struct App {
     std::ofstream log;
+    LogCheck logCheck;   // says once if log.txt cannot be written
     sf::RenderWindow window;
     sf::Clock clock;
     sf::Texture loadingTexture;

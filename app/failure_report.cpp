@@ -1,6 +1,7 @@
 #include "app/failure_report.h"
 #include "app/data_folder.h"
 #include "app/file_problem.h"
+#include "app/shown_value.h"
 
 #include <iostream>
 
@@ -12,7 +13,9 @@ std::string whyLoadFailed(const std::string& file)
 
 void reportFailure(std::ostream& log, const std::string& what, const std::string& file, const std::string& reason)
 {
-    const std::string line = what + ": " + file + " " + reason;
+    // Both may name a folder the player gave: one line of sensible length
+    // whatever the name holds.
+    const std::string line = shownValue(what) + ": " + shownValue(file) + " " + reason;
     std::cerr << line << std::endl;
     log << line << std::endl;
 }

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include "app/build_version.h"
+#include "app/shown_value.h"
 
 #include <cctype>
 #include <sstream>
@@ -48,14 +49,14 @@ bool parseOptions(const std::vector<std::string>& arguments, Options& options, s
         const bool takesValue = name == "--window" || name == "--fps" || name == "--data";
         if (takesValue && !hasValue) {
             if (i + 1 >= arguments.size()) {
-                error = "option " + name + " needs a value";
+                error = "option " + shownValue(name) + " needs a value";
                 return false;
             }
             value = arguments[++i];
             hasValue = true;
         }
         if (!takesValue && hasValue) {
-            error = "option " + name + " takes no value";
+            error = "option " + shownValue(name) + " takes no value";
             return false;
         }
 
@@ -68,7 +69,7 @@ bool parseOptions(const std::vector<std::string>& arguments, Options& options, s
         } else if (name == "--window") {
             if (!parseSize(value, options.width, options.height)) {
                 std::ostringstream reason;
-                reason << "bad window size '" << value << "' for --window: give WIDTHxHEIGHT, each side "
+                reason << "bad window size '" << shownValue(value) << "' for --window: give WIDTHxHEIGHT, each side "
                        << smallestWindowSide << " to " << largestWindowSide;
                 error = reason.str();
                 return false;
@@ -76,7 +77,7 @@ bool parseOptions(const std::vector<std::string>& arguments, Options& options, s
             options.windowed = true;
         } else if (name == "--fps") {
             if (!parseNumber(value, 1, largestFrameLimit, options.frameLimit)) {
-                error = "bad frame rate '" + value + "' for --fps: give a whole number from 1 to " +
+                error = "bad frame rate '" + shownValue(value) + "' for --fps: give a whole number from 1 to " +
                         std::to_string(largestFrameLimit);
                 return false;
             }
@@ -87,11 +88,29 @@ bool parseOptions(const std::vector<std::string>& arguments, Options& options, s
             }
             options.dataFolder = value;
         } else {
-            error = "unknown option '" + arguments[i] + "'";
+            error = "unknown option '" + shownValue(arguments[i]) + "'";
             return false;
         }
     }
     return true;
+}
+
+WindowSize fitWindowToScreen(WindowSize asked, WindowSize screen)
+{
+    if (asked.width <= screen.width && asked.height <= screen.height) return asked;
+    // The smaller of the two shrink factors, in whole numbers: no rounding
+    // may push a side past the screen.
+    const unsigned long long w = asked.width;
+    const unsigned long long h = asked.height;
+    WindowSize fitted{};
+    if (screen.width * h <= screen.height * w) {
+        fitted = {screen.width, static_cast<unsigned>(h * screen.width / w)};
+    } else {
+        fitted = {static_cast<unsigned>(w * screen.height / h), screen.height};
+    }
+    if (fitted.width == 0) fitted.width = 1;
+    if (fitted.height == 0) fitted.height = 1;
+    return fitted;
 }
 
 std::string usageText()

@@ -11,9 +11,11 @@
 #include "input/bindings.h"
 #include "ui/screens.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
 
 namespace {
 
@@ -86,12 +88,19 @@ void openWindow(App& app, const Options& options)
 {
     const sf::ContextSettings context(0, 0, 0, 2, 0);
     if (options.windowed) {
-        app.window.create(sf::VideoMode(options.width, options.height), "Zentrel",
-                          sf::Style::Titlebar | sf::Style::Close, context);
-        // Centred on the desktop (the library's own placement can put it half off screen).
         const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-        const int left = (static_cast<int>(desktop.width) - static_cast<int>(options.width)) / 2;
-        const int top = (static_cast<int>(desktop.height) - static_cast<int>(options.height)) / 2;
+        const WindowSize asked{options.width, options.height};
+        const WindowSize size = fitWindowToScreen(asked, {desktop.width, desktop.height});
+        if (size.width != asked.width || size.height != asked.height) {
+            std::cerr << "zentrel: a window of " << asked.width << "x" << asked.height << " is larger than the screen ("
+                      << desktop.width << "x" << desktop.height << "): using " << size.width << "x" << size.height
+                      << std::endl;
+        }
+        app.window.create(sf::VideoMode(size.width, size.height), "Zentrel", sf::Style::Titlebar | sf::Style::Close,
+                          context);
+        // Centred on the desktop (the library's own placement can put it half off screen).
+        const int left = (static_cast<int>(desktop.width) - static_cast<int>(size.width)) / 2;
+        const int top = (static_cast<int>(desktop.height) - static_cast<int>(size.height)) / 2;
         app.window.setPosition(sf::Vector2i(left > 0 ? left : 0, top > 0 ? top : 0));
         // The game's icon in the title bar and task bar, when the data has one.
         const std::string file = dataFile("graphs/Icon/zentrel.png");
@@ -111,8 +120,10 @@ void openWindow(App& app, const Options& options)
 int startUp(App& app, const Options& options)
 {
     setDataFolder(options.dataFolder);
+    errno = 0;
     app.log.open("log.txt", std::ios::app);
     app.log << "Zentrel " << static_cast<long long>(std::time(nullptr)) << std::endl;
+    app.logCheck.look(app.log);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     if (!dataMatchesManifest(app.log)) return 1;
 

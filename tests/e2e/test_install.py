@@ -50,6 +50,14 @@ class InstallTest(GameTestCase):
         self.assertEqual(os.path.getsize(os.path.join(player, "profile.zob")), 48)
         self.assertEqual(os.listdir(run.workdir.path), [], "the launcher wrote into the folder it was started from")
 
+        # Without a home folder the launcher says what is missing and fails as a
+        # failed start does (status 2 is for a bad command line).
+        env = {name: value for name, value in os.environ.items() if name not in ("HOME", "XDG_DATA_HOME")}
+        homeless = subprocess.run([os.path.join(prefix, "bin", "zentrel-launch")], env=env, capture_output=True,
+                                  text=True, timeout=STARTUP_TIMEOUT, cwd=run.workdir.path)
+        self.assertEqual(homeless.returncode, 1, homeless.stderr)
+        self.assertEqual(homeless.stderr, "zentrel: no folder for your records: neither HOME nor XDG_DATA_HOME is set\n")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -76,6 +76,19 @@ class OptionsTest(GameTestCase):
         result = quit_from_menu(run)
         self.assertEqual(result.status, 0, result.stderr)
 
+    def test_window_larger_than_the_screen_is_fitted_and_said(self):
+        run = self.start_game(1280, 800, args=["--window", "1600x1000"])
+        window = run.wait_for_window(STARTUP_TIMEOUT)
+        run.wait_until_shown("main menu", STARTUP_TIMEOUT)
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", window], env=run.display.env(),
+                                  capture_output=True, text=True, timeout=20).stdout
+        self.assertIn("Geometry: 1280x800", geometry)
+        self.assertIn("image 1600_1000 rap 1.6 imageX1600 scaleX0.8", run.stderr().splitlines())
+        result = quit_from_menu(run)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertIn("zentrel: a window of 1600x1000 is larger than the screen (1280x800): using 1280x800",
+                      result.stderr_lines)
+
     def test_data_read_from_another_folder(self):
         data = os.environ["ZENTREL_DATA"]
         run = self.start_game(1280, 800, workdir=self.make_workdir(empty=True), args=["--data", data])

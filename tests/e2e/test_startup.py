@@ -1,6 +1,7 @@
 """Start-up of the real game: resolution choice, log, bindings notice, missing
 data, the first picture on screen and a clean exit from the main menu."""
 
+import os
 import re
 import struct
 import unittest
@@ -95,6 +96,20 @@ class StartupTest(GameTestCase):
         self.assertEqual(run_starts, [0, len(first.log)], second.log)
         self.assertEqual(second.log[len(first.log) + 1], "using bindings.txt keys")
         self.assertEqual(second.log[-1], "Exiting !")
+
+    def test_a_log_that_cannot_be_written_is_said_once_and_the_game_plays_on(self):
+        # log.txt a link into a folder that is not there: it cannot be opened.
+        workdir = self.make_workdir()
+        os.symlink("gone/log.txt", workdir.file("log.txt"))
+        run = self.start_game(1280, 800, workdir=workdir)
+        run.wait_until_shown("main menu", STARTUP_TIMEOUT)
+        result = quit_from_menu(run)
+        self.assertEqual(result.status, 0, result.stderr)
+        said = [line for line in result.stderr_lines if line.startswith("log.txt cannot be written")]
+        self.assertEqual(said, ["log.txt cannot be written: No such file or directory; the game goes on without it"],
+                         result.stderr)
+        self.assertIn("profile saved", result.stderr_lines)
+        self.assertFalse(os.path.exists(workdir.file("gone")))
 
     def test_missing_data_stops_with_status_1_and_keeps_the_profile(self):
         cases = [

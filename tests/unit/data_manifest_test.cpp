@@ -170,4 +170,9 @@ TEST(FailureReport, SaysWhyALoadFailed)
     const std::string line = "error loading final music: graphs/broken.png is damaged (it cannot be decoded)\n";
     EXPECT_EQ(log.str(), line);
     EXPECT_EQ(errors.text(), line);
+
+    // A folder name with a line break in it keeps the report one line.
+    std::ostringstream oneLine;
+    reportFailure(oneLine, "game data not found in /tmp/two\nlines", "manifest.txt", "is missing");
+    EXPECT_EQ(oneLine.str(), "game data not found in /tmp/two\\nlines: manifest.txt is missing\n");
 }

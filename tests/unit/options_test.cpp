@@ -91,6 +91,49 @@ TEST(Options, BadCommandLinesNameTheOption)
     }
 }
 
+TEST(Options, WhatAnErrorEchoesStaysOneShortLine)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--fps", "6\n0"}, "bad frame rate '6\\n0' for --fps: give a whole number from 1 to 1000"},
+        {{"--\x1b[2Jx"}, "unknown option '--\\x1b[2Jx'"},
+        {{"back\\slash\t"}, "unknown option 'back\\\\slash\\t'"},
+        {{std::string(100000, 'w')}, "unknown option '" + std::string(200, 'w') + "... (99800 more bytes)'"},
+        {{"--window=" + std::string(300, '1')},
+         "bad window size '" + std::string(200, '1') + "... (100 more bytes)' for --window: give WIDTHxHEIGHT, "
+                                                       "each side 320 to 16384"},
+    };
+    for (const auto& c : cases) {
+        Options options;
+        std::string error;
+        EXPECT_FALSE(parseOptions(c.arguments, options, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(Options, AWindowLargerThanTheScreenIsFittedKeepingItsShape)
+{
+    const struct {
+        WindowSize asked, screen, fitted;
+    } cases[] = {
+        {{1280, 720}, {1920, 1080}, {1280, 720}},     // fits as it is
+        {{1920, 1080}, {1920, 1080}, {1920, 1080}},   // exactly the screen
+        {{3840, 2160}, {1920, 1080}, {1920, 1080}},   // same shape, larger
+        {{1600, 1000}, {1280, 800}, {1280, 800}},
+        {{4000, 1000}, {1920, 1080}, {1920, 480}},    // too wide
+        {{1000, 3000}, {1920, 1080}, {360, 1080}},    // too tall
+        {{2000, 1100}, {1920, 1080}, {1920, 1056}},   // the width decides, rounded down
+        {{16384, 320}, {1280, 800}, {1280, 25}},
+    };
+    for (const auto& c : cases) {
+        const WindowSize fitted = fitWindowToScreen(c.asked, c.screen);
+        EXPECT_EQ(fitted.width, c.fitted.width) << c.asked.width << "x" << c.asked.height;
+        EXPECT_EQ(fitted.height, c.fitted.height) << c.asked.width << "x" << c.asked.height;
+    }
+}
+
 TEST(Options, HelpNamesEveryOptionAndVersionTheProject)
 {
     const std::string help = usageText();
