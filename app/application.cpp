@@ -20,7 +20,7 @@ App::~App()
 
 void App::setMenuVolumes()
 {
-    setMenuSoundVolumes(menuSounds, iface->volume);
+    setMenuSoundVolumes(menuSounds, iface->soundSwitch.volume);
 }
 
 sf::Vector2f App::mousePosition() const

@@ -161,7 +161,7 @@ void worldListClick(App& app)
     } else if (item == ListLockedWorld) {
         app.menuSounds[MenuError].play();
     }
-    app.menuSounds[MenuError].setVolume(mix::errorVolume * iface.volume);
+    app.menuSounds[MenuError].setVolume(mix::errorVolume * iface.soundSwitch.volume);
     if (game.world >= 0 && game.world <= 3) {
         game.startRequested = true;
         app.click();
