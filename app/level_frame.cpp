@@ -152,19 +152,20 @@ void tutorialFrame(Game& game, Interface& iface, TutorialGate& gate, const Level
     std::vector<Route>& routes = game.routes;
     holdGrabKeys(game, input);
 
-    if (iface.tutorialStep == 1 && routes[3].tutorialResult == 1) {
+    if (iface.tutorialStep == 1 && routes[3].tutorialResult == TutorialResult::Caught) {
         iface.tutorialStep = 2;
         *game.log << "tutorial step 2" << std::endl;
         for (Route& route : routes) route.startRequest = true;
         routes[0].tutorialRequest = true;
     }
-    if (iface.tutorialStep == 2 && routes[0].tutorialResult == 1) {
+    if (iface.tutorialStep == 2 && routes[0].tutorialResult == TutorialResult::Caught) {
         iface.tutorialStep = 3;
         *game.log << "tutorial step 3" << std::endl;
         routes[1].tutorialRequest = true;
         routes[2].tutorialRequest = true;
     }
-    if (iface.tutorialStep == 3 && routes[1].tutorialResult == 1 && routes[2].tutorialResult == 1) {
+    if (iface.tutorialStep == 3 && routes[1].tutorialResult == TutorialResult::Caught &&
+        routes[2].tutorialResult == TutorialResult::Caught) {
         iface.tutorialStep = 4;
         gate.open(game.totalTime);
         *game.log << "well done shown" << std::endl;
@@ -177,11 +178,12 @@ void tutorialFrame(Game& game, Interface& iface, TutorialGate& gate, const Level
         for (Route& route : routes) route.startRequest = true;
     }
     for (Route& route : routes) {
-        if (route.tutorialResult >= 0) continue;
+        if (!isTutorialMiss(route.tutorialResult)) continue;
         // A missed creature: show why (too early, too late) and send another.
-        if (route.tutorialResult < -1) iface.tutorialFlash = -route.tutorialResult - 1;
+        if (route.tutorialResult == TutorialResult::Early) iface.tutorialFlash = TutorialFlashEarly;
+        if (route.tutorialResult == TutorialResult::Late) iface.tutorialFlash = TutorialFlashLate;
         route.tutorialRequest = true;
-        route.tutorialResult = 0;
+        route.tutorialResult = TutorialResult::None;
     }
     if (!game.view.panel.shown) {
         for (Route& route : routes) route.update(input.frameTime);

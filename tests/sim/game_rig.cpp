@@ -81,7 +81,7 @@ Player inTimePlayer()
                 if (!relativeFrame(creature, relative))
                     continue;
                 // Only the first creature in reach decides; never hold a closed hand shut.
-                keys[r] = relative == 3 && route.grabState == 0;
+                keys[r] = relative == 3 && route.grabState == GrabState::Idle;
                 break;
             }
         }

@@ -117,3 +117,26 @@ TEST(LevelFrame, EscapeLeavesTheTutorialWithoutStartingTheLevel)
         EXPECT_EQ(rig.logText(), logBefore);
     }
 }
+
+TEST(LevelFrame, ATutorialMissShowsWhyAndSendsAnotherCreature)
+{
+    struct Case {
+        TutorialResult result;
+        int flash;
+    };
+    const Case cases[] = {
+        {TutorialResult::Early, TutorialFlashEarly},
+        {TutorialResult::Late, TutorialFlashLate},
+        {TutorialResult::Landed, NoTutorialFlash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        GameRig rig(1, false, 1, true);
+        Route& route = rig.game.routes[1];
+        route.tutorialResult = c.result;
+        rig.frame(Keys{});
+        EXPECT_EQ(rig.iface.tutorialFlash, c.flash);
+        EXPECT_EQ(route.tutorialResult, TutorialResult::None);
+        EXPECT_TRUE(route.tutorialRequest || !route.particles.empty());
+    }
+}

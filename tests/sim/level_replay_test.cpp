@@ -93,7 +93,7 @@ struct RouteView {
 
 RouteView viewOf(const Route& route)
 {
-    return {route.spawnState, route.score, route.gaugeLevel, route.totalHits, route.tutorialResult};
+    return {route.spawnState, route.score, route.gaugeLevel, route.totalHits, static_cast<int>(route.tutorialResult)};
 }
 
 std::string play(const Replay& replay)
