@@ -108,7 +108,7 @@ public:
     SoundSwitch soundSwitch;
     // The level's view; a view with nothing in it until a level is connected.
     const LevelView* level;
-    unsigned hudChangesShown = 0;
+    unsigned hudChangesShown = 0;   // the view's HUD numbers the texts were last set from
     bool newRecord = false;
     bool levelComplete = false;
     bool worldCompleted = false;
