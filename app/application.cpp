@@ -22,7 +22,7 @@ App::~App()
 
 void App::setMenuVolumes()
 {
-    setMenuSoundVolumes(menuSounds, iface->volume);
+    setMenuSoundVolumes(menuSounds, iface->soundSwitch.volume);
 }
 
 sf::Vector2f App::mousePosition() const
@@ -54,7 +54,7 @@ private:
 void playMenuSounds(App& app, const MenuFrameOutcome& outcome)
 {
     if (outcome.menuVolumes) app.setMenuVolumes();
-    if (outcome.errorVolume) app.menuSounds[MenuError].setVolume(mix::errorVolume * app.iface->volume);
+    if (outcome.errorVolume) app.menuSounds[MenuError].setVolume(mix::errorVolume * app.iface->soundSwitch.volume);
     if (outcome.click) app.click();
     if (outcome.error) app.menuSounds[MenuError].play();
 }

@@ -1,9 +1,9 @@
 #include "app/level_clocks.h"
 
+#include "app/level_display.h"
+
 #include "board/spawn_state.h"
 #include "game/game.h"
-#include "ui/interface.h"
-#include "ui/screens.h"
 
 namespace {
 // Creatures stop this long before the break music ends, so the last ones can land.
@@ -16,9 +16,9 @@ bool updateLevelClocks(Game& game, Interface& iface, float frameTime)
 
     // Explore runs end at the first miss on an empty gauge; the Game keeps the
     // music silent while the request stands.
-    if (game.stopRequested && iface.screen == ExplorePlay) {
-        iface.recordResult(0, 0.0f, game.totalTime, true, game.world);
-        iface.screen = Results;
+    if (game.stopRequested && game.view.screen == LevelScreen::ExplorePlay) {
+        showRunResult(game.view, iface, 0, 0.0f, game.totalTime, true, game.world);
+        showLevelScreen(game, iface, LevelScreen::Results);
         game.stopRequested = false;
         ended = true;
     }
@@ -26,27 +26,27 @@ bool updateLevelClocks(Game& game, Interface& iface, float frameTime)
     if (!game.finalMusicOn)
         return ended;
 
-    if (!iface.resultsShown) {
+    if (!game.view.panel.shown) {
         game.finalTime += frameTime;
         game.exploreTimer -= frameTime;
-        iface.setHudSubText(static_cast<int>(game.exploreTimer));
-        if (iface.screen == ExplorePlay) {
+        game.view.showCountdown(static_cast<int>(game.exploreTimer));
+        if (game.view.screen == LevelScreen::ExplorePlay) {
             game.rampExploreDifficulty();
             game.loopExploreMusic();
         }
     }
 
-    if (iface.screen == NormalPlay) {
+    if (game.view.screen == LevelScreen::NormalPlay) {
         const float length = worldLength(game.world);
         if (game.finalTime > length - lastSpawnMargin) {
             for (Route& route : game.routes)
                 route.spawnState = SpawnStopped;
         }
         if (game.finalTime > length) {
-            iface.screen = Results;
+            showLevelScreen(game, iface, LevelScreen::Results);
             game.finalMusicOn = false;
             game.music.stop();
-            iface.recordResult(static_cast<int>(game.score), 1.0f, game.totalTime, false, game.world);
+            showRunResult(game.view, iface, static_cast<int>(game.score), 1.0f, game.totalTime, false, game.world);
             *game.log << "Explore end. Score: " << game.score << std::endl;
             ended = true;
         }

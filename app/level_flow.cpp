@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/failure_report.h"
 #include "app/frame_record.h"
+#include "app/level_display.h"
 #include "audio/sound_banks.h"
 #include "app/resolution.h"
 #include "audio/mix_levels.h"
@@ -44,13 +45,13 @@ bool startLevel(App& app)
     app.menuLoopFade.start(app.menuSounds[MenuLoop], mix::menuLoopFadeSeconds);
     if (!game.loadBreakMusic(track)) return failLevelStart(app, "error loading final music", breakMusicFile(track));
     if (game.tutorialRequested) {
-        iface.screen = Tutorial;
+        showLevelScreen(game, iface, LevelScreen::Tutorial);
         if (!iface.loadTutorial()) return failLevelStart(app, "error loading tutorial pictures", iface.failedFile);
     } else if (game.exploreMode) {
-        iface.screen = ExplorePlay;
+        showLevelScreen(game, iface, LevelScreen::ExplorePlay);
         game.music.setLoop(true);
     } else {
-        iface.screen = NormalPlay;
+        showLevelScreen(game, iface, LevelScreen::NormalPlay);
         game.music.setLoop(false);
     }
     iface.showBoard();
@@ -87,7 +88,8 @@ void leaveLevelWithResult(App& app)
     for (const Route& route : game.routes) gauges += route.gaugeLevel;
     float progress = std::min(1.0f, static_cast<float>(gauges) / 36.0f);
     if (game.score > 0) progress = 1.0f;   // the final stage was reached
-    iface.recordResult(static_cast<int>(game.score), progress, game.totalTime, game.exploreMode, game.world);
+    showRunResult(game.view, iface, static_cast<int>(game.score), progress, game.totalTime, game.exploreMode,
+                  game.world);
     iface.refreshWorldTexts();
     iface.updateDots();
     leaveToWorldList(app);
@@ -101,6 +103,10 @@ void leaveToWorldList(App& app)
     app.menuLoopFade.cancel();
     if (!stillPlaying) app.menuSounds[MenuLoop].play();
     app.iface->hideMenu();
+    LevelView& view = app.game->view;
+    view.screen = LevelScreen::None;
+    view.panel.shown = false;
+    view.bannerVisible = false;
     app.window.setMouseCursorVisible(true);
     // The loader first: it may still be filling the sounds the routes stop.
     releaseLoader(app.loader);

@@ -1,6 +1,7 @@
 #include "app/level_frame.h"
 
 #include "app/level_clocks.h"
+#include "app/level_display.h"
 #include "app/pointer_events.h"
 #include "game/game.h"
 #include "game/tutorial_gate.h"
@@ -29,23 +30,24 @@ void restartLevel(Game& game, Interface& iface, LevelFrameOutcome& outcome)
     // The new attempt's board is silent until its first catch, as at the level
     // start: its drone plays meanwhile (the last attempt's catches stopped it).
     game.startDrone();
-    iface.screen = game.exploreMode ? ExplorePlay : NormalPlay;
-    iface.resultsShown = false;
-    iface.bannerVisible = false;
+    showLevelScreen(game, iface, game.exploreMode ? LevelScreen::ExplorePlay : LevelScreen::NormalPlay);
+    game.view.panel.shown = false;
+    game.view.bannerVisible = false;
 }
 
 void playEvent(Game& game, Interface& iface, const sf::Event& event, sf::Vector2f mouse, LevelFrameOutcome& outcome)
 {
-    if (isKey(event, sf::Keyboard::Space) || (isKey(event, sf::Keyboard::Escape) && !iface.resultsShown)) {
-        iface.toggleResults();
-        if (iface.resultsShown) pauseLevel(game, outcome);
+    LevelPanel& panel = game.view.panel;
+    if (isKey(event, sf::Keyboard::Space) || (isKey(event, sf::Keyboard::Escape) && !panel.shown)) {
+        togglePausePanel(panel, iface);
+        if (panel.shown) pauseLevel(game, outcome);
     } else if (isKey(event, sf::Keyboard::Escape)) {
         outcome.leave = LevelLeave::WithResult;
-    } else if (isLeftClick(event) && iface.resultsShown) {
+    } else if (isLeftClick(event) && panel.shown) {
         const int button = iface.buttonAt(mouse.x, mouse.y);
         if (button == PanelRightButton) {
             outcome.click = true;
-            iface.toggleResults();
+            togglePausePanel(panel, iface);
         } else if (button == PanelLeftButton) {
             outcome.leave = LevelLeave::WithResult;
         }
@@ -89,7 +91,7 @@ void tutorialEvent(Game& game, Interface& iface, const TutorialGate& gate, const
         *game.log << "too soon after well done" << std::endl;
     } else if (iface.tutorialStep == 4) {
         *game.log << "start !" << std::endl;
-        iface.screen = NormalPlay;
+        showLevelScreen(game, iface, LevelScreen::NormalPlay);
         game.initRoutes();
     }
 }
@@ -102,14 +104,14 @@ void levelEvent(Game& game, Interface& iface, const TutorialGate& gate, const sf
         tutorialEvent(game, iface, gate, event, outcome);
         return;
     }
-    if (iface.resultsOpening || iface.resultsClosing) return;
+    if (game.view.panel.sliding()) return;
     if (screen == NormalPlay || screen == ExplorePlay) playEvent(game, iface, event, mouse, outcome);
     else if (screen == Results) resultsEvent(game, iface, event, mouse, outcome);
 }
 
-void holdGrabKeys(Game& game, const Interface& iface, const LevelFrameInput& input)
+void holdGrabKeys(Game& game, const LevelFrameInput& input)
 {
-    if (iface.resultsShown) return;
+    if (game.view.panel.shown) return;
     for (std::size_t k = 0; k < game.routes.size() && k < input.keysHeld.size(); ++k)
         if (input.keysHeld[k]) game.routes[k].holdGrabKey();
 }
@@ -124,21 +126,23 @@ void playFrame(Game& game, Interface& iface, const LevelFrameInput& input, Level
         route.missedGrab = false;
         outcome.missSounds[k] = true;
     }
-    holdGrabKeys(game, iface, input);
+    const LevelPanel& panel = game.view.panel;
+    holdGrabKeys(game, input);
     // Before a resume, so that resumed sounds start silent and rise from the next frame.
     game.updatePauseFade(input.frameTime);
-    if (game.paused && !iface.resultsShown) {
+    if (game.paused && !panel.shown) {
         game.resumeSession();
         outcome.cursor = MouseCursor::Hidden;
     }
     if (input.finishChord) game.finishRequested = true;
-    if (!iface.resultsShown) game.update(input.frameTime);
+    if (!panel.shown) game.update(input.frameTime);
     drawing.board();
     if (updateLevelClocks(game, iface, input.frameTime)) {
         outcome.levelEnded = true;
         outcome.cursor = MouseCursor::Shown;
     }
-    iface.updateResultsSlide(input.frameTime);
+    showLevelView(game, iface);
+    slideLevelPanel(game.view.panel, iface, input.frameTime);
     iface.updateHudRise(input.frameTime);
 }
 
@@ -146,21 +150,22 @@ void tutorialFrame(Game& game, Interface& iface, TutorialGate& gate, const Level
                    LevelFrameDrawing& drawing)
 {
     std::vector<Route>& routes = game.routes;
-    holdGrabKeys(game, iface, input);
+    holdGrabKeys(game, input);
 
-    if (iface.tutorialStep == 1 && routes[3].tutorialResult == 1) {
+    if (iface.tutorialStep == 1 && routes[3].tutorialResult == TutorialResult::Caught) {
         iface.tutorialStep = 2;
         *game.log << "tutorial step 2" << std::endl;
         for (Route& route : routes) route.startRequest = true;
         routes[0].tutorialRequest = true;
     }
-    if (iface.tutorialStep == 2 && routes[0].tutorialResult == 1) {
+    if (iface.tutorialStep == 2 && routes[0].tutorialResult == TutorialResult::Caught) {
         iface.tutorialStep = 3;
         *game.log << "tutorial step 3" << std::endl;
         routes[1].tutorialRequest = true;
         routes[2].tutorialRequest = true;
     }
-    if (iface.tutorialStep == 3 && routes[1].tutorialResult == 1 && routes[2].tutorialResult == 1) {
+    if (iface.tutorialStep == 3 && routes[1].tutorialResult == TutorialResult::Caught &&
+        routes[2].tutorialResult == TutorialResult::Caught) {
         iface.tutorialStep = 4;
         gate.open(game.totalTime);
         *game.log << "well done shown" << std::endl;
@@ -173,13 +178,14 @@ void tutorialFrame(Game& game, Interface& iface, TutorialGate& gate, const Level
         for (Route& route : routes) route.startRequest = true;
     }
     for (Route& route : routes) {
-        if (route.tutorialResult >= 0) continue;
+        if (!isTutorialMiss(route.tutorialResult)) continue;
         // A missed creature: show why (too early, too late) and send another.
-        if (route.tutorialResult < -1) iface.tutorialFlash = -route.tutorialResult - 1;
+        if (route.tutorialResult == TutorialResult::Early) iface.tutorialFlash = TutorialFlashEarly;
+        if (route.tutorialResult == TutorialResult::Late) iface.tutorialFlash = TutorialFlashLate;
         route.tutorialRequest = true;
-        route.tutorialResult = 0;
+        route.tutorialResult = TutorialResult::None;
     }
-    if (!iface.resultsShown) {
+    if (!game.view.panel.shown) {
         for (Route& route : routes) route.update(input.frameTime);
         game.totalTime += input.frameTime;
     }
@@ -204,6 +210,8 @@ LevelFrameOutcome stepLevelFrame(Game& game, Interface& iface, TutorialGate& tut
         if (outcome.leave != LevelLeave::Stay) return outcome;
     }
 
+    // A restart or the level's start from the tutorial set the HUD afresh.
+    showLevelView(game, iface);
     LevelFrameDrawing nothingDrawn;
     LevelFrameDrawing& draw = drawing ? *drawing : nothingDrawn;
     draw.background();

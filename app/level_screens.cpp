@@ -28,7 +28,7 @@ void playMissSounds(App& app, const std::array<bool, 4>& missed)
     for (std::size_t k = 0; k < missed.size() && k < app.touchSounds.size(); ++k) {
         if (!missed[k]) continue;
         app.touchSounds[k].play();
-        app.touchSounds[k].setVolume(mix::touchVolume * app.iface->volume);
+        app.touchSounds[k].setVolume(mix::touchVolume * app.iface->soundSwitch.volume);
     }
 }
 
@@ -36,10 +36,10 @@ void drawOverlays(App& app)
 {
     Interface& iface = *app.iface;
     sf::RenderWindow& window = app.window;
-    // A finished run raises resultsShown to slide its panel in, so the results
-    // screen is asked first: otherwise its score or time would never show and
-    // the player would face the pause panel's buttons instead.
-    if (iface.screen != Results && iface.resultsShown) {
+    // A finished run shows the level panel too, so the results screen is asked
+    // first: otherwise its score or time would never show and the player would
+    // face the pause panel's buttons instead.
+    if (iface.screen != Results && app.game->view.panel.shown) {
         window.draw(iface.pauseSprite);
         for (int k : {LabelPauseQuit, LabelPause, LabelResume}) window.draw(iface.labelSprites[k]);
     } else if (iface.screen == Results) {

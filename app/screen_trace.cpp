@@ -9,7 +9,7 @@ namespace {
 std::string levelState(const Interface& iface)
 {
     if (iface.screen == Results) return "results";
-    if (iface.resultsShown) return "pause panel";
+    if (iface.level->panel.shown) return "pause panel";
     return iface.screen == ExplorePlay ? "explore play" : "normal play";
 }
 
@@ -36,7 +36,7 @@ std::string screenState(const Interface& iface)
     case ExplorePlay:
     case Results:
         name = levelState(iface);
-        moving = iface.resultsOpening || iface.resultsClosing;
+        moving = iface.level->panel.sliding();
         break;
     case Tutorial:
         name = "tutorial step " + std::to_string(iface.tutorialStep);

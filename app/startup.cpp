@@ -141,7 +141,8 @@ int startUp(App& app, const Options& options)
 
     app.iface = std::make_unique<Interface>(W, H, &app.log);
     chooseResolution(*app.iface);
-    app.game = std::make_unique<Game>(*app.iface, app.log, app.board);
+    app.game = std::make_unique<Game>(app.iface->soundSwitch, app.log, app.board);
+    app.iface->level = &app.game->view;
     if (!app.iface->loadMenuGraphics()) {
         reportLoadFailure(app.log, dataError, app.iface->failedFile);
         return 1;
@@ -157,7 +158,7 @@ int startUp(App& app, const Options& options)
         reportLoadFailure(app.log, dataError, failedSound);
         return 1;
     }
-    startMenuSounds(app.menuSounds, app.iface->volume);
+    startMenuSounds(app.menuSounds, app.iface->soundSwitch.volume);
 
     publishBoardSettings(app.board, app.atlasTextures, W, app.iface->boardFit, app.iface->boardOffset, 1.0f);
 

@@ -3,7 +3,10 @@
 // grab hand, the score and its 11-segment gauge, the route's music layers with
 // their glitch effects, and the home sprite.
 #include "audio/level_sound.h"
+#include "board/gauge_anim.h"
+#include "board/grab_state.h"
 #include "board/particle.h"
+#include "board/tutorial_result.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Vector2.hpp>
@@ -79,11 +82,11 @@ public:
     bool gaugeFast = false;
     int feintLevel = 0;
     int fadeStrength = 0;
-    int tutorialResult = 0;
-    int grabState = 0;        // 0 idle, 1 grab asked, 2 closed, 3 open
+    TutorialResult tutorialResult = TutorialResult::None;
+    GrabState grabState = GrabState::Idle;
     int gaugeLevel = 0;
     int spawnState = 0;
-    int gaugeAnim = 3;
+    GaugeAnim gaugeAnim = GaugeAnim::Still;
     int exploreMode = 0;
     bool oddMeasure = false;
     bool finalMiss = false;

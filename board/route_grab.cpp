@@ -47,7 +47,7 @@ void Route::catchCreature(Particle& creature, int code)
 
 void Route::updateGrab(float dt)
 {
-    if (grabState == 1) {
+    if (grabState == GrabState::Asked) {
         bool caughtAny = false;
         for (Particle& creature : particles) {
             int code = grabCode(creature);
@@ -57,9 +57,9 @@ void Route::updateGrab(float dt)
             caughtAny = true;
         }
         if (!caughtAny) missedGrab = true;
-        grabState = 2;
+        grabState = GrabState::Closed;
         grabTimer = 0.0f;
-    } else if (grabState == 2) {
+    } else if (grabState == GrabState::Closed) {
         // A held key catches late arrivals with the first ending: they count as misses.
         for (Particle& creature : particles) {
             if (creature.caught) continue;
@@ -69,10 +69,10 @@ void Route::updateGrab(float dt)
     }
 
     const BoardSettings& board = *levelBoard;
-    if (grabState == 0) {
+    if (grabState == GrabState::Idle) {
         grabSprite.setTextureRect(sf::IntRect(0, 0, 0, 0));
     } else {
-        bool closed = grabState != 3;
+        bool closed = grabState != GrabState::Open;
         int world = std::clamp(board.world, 0, 3);
         sf::Vector2i offset = grabHandOffset(index, world, closed);
         if (board.grabTexture) grabSprite.setTexture(*board.grabTexture, false);
@@ -80,14 +80,14 @@ void Route::updateGrab(float dt)
         grabSprite.setPosition(board.boardScale * offset.x + grabBase.x, board.boardScale * offset.y + grabBase.y);
     }
 
-    if (grabState >= 1 && grabState <= 3) {
+    if (grabState != GrabState::Idle) {
         grabTimer += dt;
         if (grabTimer > handTime) {
             grabTimer -= handTime;
-            if (grabState == 2) {
-                grabState = 3;
-            } else if (grabState == 3) {
-                grabState = 0;
+            if (grabState == GrabState::Closed) {
+                grabState = GrabState::Open;
+            } else if (grabState == GrabState::Open) {
+                grabState = GrabState::Idle;
                 grabTimer = 0.0f;
             }
         }
@@ -96,8 +96,8 @@ void Route::updateGrab(float dt)
 
 void Route::holdGrabKey()
 {
-    if (grabState == 0)
-        grabState = 1;
-    else if (grabState == 2)
+    if (grabState == GrabState::Idle)
+        grabState = GrabState::Asked;
+    else if (grabState == GrabState::Closed)
         grabTimer = 0.0f;
 }

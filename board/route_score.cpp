@@ -27,10 +27,10 @@ void Route::resolveFinished()
 
 void Route::scoreMiss(int result)
 {
-    if (spawnState == SpawnTutorial) tutorialResult = result - 1;
+    if (spawnState == SpawnTutorial) tutorialResult = tutorialMiss(result);
     if (exploreMode != 0) {
         if (gaugeLevel == 0) gaugeEmptyMiss = true;
-        gaugeAnim = -1;
+        gaugeAnim = GaugeAnim::FallHalf;
         return;
     }
     ++missStreak;
@@ -47,7 +47,7 @@ void Route::scoreMiss(int result)
 
 void Route::scoreCatch()
 {
-    if (spawnState == SpawnTutorial) tutorialResult = 1;
+    if (spawnState == SpawnTutorial) tutorialResult = TutorialResult::Caught;
     if (!started) firstHit = true;
     if (exploreMode != 0) return;
     ++totalHits;
@@ -79,15 +79,15 @@ void Route::setScore(int n)
     int level = levelOf(n);
 
     if (gaugeLevel < level) {
-        gaugeAnim = 0;
+        gaugeAnim = GaugeAnim::RiseEmpty;
         gaugeFast = false;
     } else if (gaugeLevel > level) {
-        gaugeAnim = -1;
+        gaugeAnim = GaugeAnim::FallHalf;
         gaugeFast = false;
     } else if (score > old) {
         // Same level, higher score: the top segment flickers.
         gaugeFast = true;
-        gaugeAnim = -1;
+        gaugeAnim = GaugeAnim::FallHalf;
     }
     if (gaugeLevel > 10) gaugeLevel = 10;
 
@@ -150,37 +150,29 @@ void Route::updateGauge(float dt)
 
     bool waving = spawnState == SpawnFinal && exploreMode == 0;
     if (waving) gaugeFast = false;
-    if (gaugeAnim == 0 && !gaugeFast) gaugeLevel = std::min(gaugeLevel + 1, 10);
+    if (gaugeAnim == GaugeAnim::RiseEmpty && !gaugeFast) gaugeLevel = std::min(gaugeLevel + 1, 10);
 
     for (int segment = 0; segment <= gaugeLevel - 2; ++segment) showSegment(segment, 2);
-    if (gaugeLevel >= 1) {
-        if (gaugeAnim == -2 || gaugeAnim == -1)
-            showSegment(gaugeLevel - 1, gaugeAnim + 2);
-        else if (gaugeAnim >= 0 && gaugeAnim <= 2)
-            showSegment(gaugeLevel - 1, gaugeAnim);
-        else if (gaugeAnim == 3)
-            // A still top segment is full, even when the level was given rather
-            // than risen to: an explore run starts at levels of its own.
-            showSegment(gaugeLevel - 1, 2);
-    }
+    // A still top segment is full, even when the level was given rather than
+    // risen to: an explore run starts at levels of its own.
+    const int topPicture = gaugeSegmentPicture(gaugeAnim);
+    if (gaugeLevel >= 1 && topPicture >= 0) showSegment(gaugeLevel - 1, topPicture);
 
-    if (gaugeAnim >= 0 && gaugeAnim <= 2) {
-        ++gaugeAnim;
-    } else if (gaugeAnim >= -3 && gaugeAnim <= -1) {
-        --gaugeAnim;
-    } else if (gaugeAnim == -4) {
+    if (gaugeAnim == GaugeAnim::FallDone) {
         if (gaugeFast) {
-            gaugeAnim = 0; // the flicker fills the same segment again
+            gaugeAnim = GaugeAnim::RiseEmpty; // the flicker fills the same segment again
         } else {
-            gaugeAnim = 2;
+            gaugeAnim = GaugeAnim::RiseFull;
             // An empty gauge stays empty (explore misses keep asking it to fall).
             gaugeLevel = std::max(gaugeLevel - 1, 0);
         }
+    } else {
+        gaugeAnim = nextGaugeStep(gaugeAnim);
     }
 
     if (waving) {
         if (gaugeLevel == 10) gaugeRising = false;
         if (gaugeLevel == 0) gaugeRising = true;
-        if (gaugeAnim == 3) gaugeAnim = gaugeRising ? 0 : -1;
+        if (gaugeAnim == GaugeAnim::Still) gaugeAnim = gaugeRising ? GaugeAnim::RiseEmpty : GaugeAnim::FallHalf;
     }
 }

@@ -4,7 +4,9 @@
 // board is silent. One Game lives for the whole run; every level start rebuilds
 // only its routes.
 #include "audio/sound_fade.h"
+#include "audio/sound_switch.h"
 #include "board/route.h"
+#include "game/level_view.h"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
@@ -12,13 +14,13 @@
 #include <string>
 #include <vector>
 
-class Interface;
 struct BoardSettings;
 
 class Game {
 public:
     // The board is the level's: every level start builds the routes on it.
-    Game(Interface& iface, std::ostream& log, const BoardSettings& board);
+    // Every volume is multiplied by the sound switch's.
+    Game(SoundSwitch& sound, std::ostream& log, const BoardSettings& board);
     virtual ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -71,7 +73,8 @@ public:
     std::vector<int> routeOrder;
     int world = 0;
     int currentDrone = 0;
-    int routesAtTop = 0;
+    int routesAtTop = 0;        // routes above level 8 in this frame
+    bool finalStageEntered = false; // from then on no route is counted
     int silentRoutes = 0;
     int goodHits = 0;
     int errorHits = 0;
@@ -96,7 +99,8 @@ public:
     float exploreTimer = 0.0f;
     int loopsPlayed = 0;
     float tickTimer = 0.0f;
-    Interface* iface;
+    LevelView view;   // what the level shows
+    SoundSwitch* sound;
     std::ostream* log;
     const BoardSettings* board;
     std::vector<int> checkHits;

@@ -1,13 +1,12 @@
 #include "game/game.h"
 
 #include "game/world_tables.h"
-#include "ui/interface.h"
 
 #include <cstdlib>
 #include <utility>
 
-Game::Game(Interface& iface, std::ostream& log, const BoardSettings& board)
-    : iface(&iface), log(&log), board(&board), checkHits(4, 0), checkMisses(4, 0)
+Game::Game(SoundSwitch& sound, std::ostream& log, const BoardSettings& board)
+    : sound(&sound), log(&log), board(&board), checkHits(4, 0), checkMisses(4, 0)
 {
 }
 
@@ -63,7 +62,7 @@ void Game::initRoutes()
     routeOrder = shuffledRouteOrder();
 
     for (int i = 0; i < 4; ++i) {
-        Route route(*board, i, iface->volume);
+        Route route(*board, i, sound->volume);
         route.spawnState = order[i];
         if (exploreMode) {
             route.exploreMode = 1;
@@ -73,7 +72,7 @@ void Game::initRoutes()
         routes.push_back(route);
     }
 
-    iface->resetSessionTexts(exploreMode);
+    view.startSession(exploreMode);
     loopsPlayed = 0;
 }
 
@@ -102,6 +101,7 @@ void Game::clearRoutes()
     tickTimer = 0.0f;
     score = 0.0f;
     routesAtTop = 0;
+    finalStageEntered = false;
     goodHits = 0;
     errorHits = 0;
     *log << "done clearing routes" << std::endl;

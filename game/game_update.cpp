@@ -2,9 +2,6 @@
 
 #include "audio/mix_levels.h"
 #include "board/spawn_state.h"
-#include "ui/interface.h"
-#include "ui/menu_choices.h"
-#include "ui/screens.h"
 
 namespace {
 // The final-stage banner stays up this long.
@@ -17,13 +14,12 @@ void Game::update(float dt)
 {
     updateDroneFade(dt);
     silentRoutes = 0;
-    if (routesAtTop != -1)
-        routesAtTop = 0;
+    routesAtTop = 0;
 
     bool anyFirstHit = false;
     for (Route& route : routes) {
         route.update(dt);
-        if (route.levelOf(route.score) > 8 && routesAtTop != -1)
+        if (route.levelOf(route.score) > 8 && !finalStageEntered)
             ++routesAtTop;
         if (route.score == 0)
             ++silentRoutes;
@@ -32,7 +28,7 @@ void Game::update(float dt)
             if (route.finalHit) {
                 addGoodHit();
                 route.finalHit = false;
-                iface->setHudScore(static_cast<int>(score));
+                view.showScore(static_cast<int>(score));
                 *log << "sc" << score << std::endl;
             }
             if (route.finalMiss) {
@@ -51,30 +47,28 @@ void Game::update(float dt)
     // The first catch on a silent board brings the music in on every route.
     if (anyFirstHit) {
         fadeOutDrone();
-        iface->grabHint = false;
-        if (iface->labelSprites.size() > LabelExplore)
-            iface->labelSprites[LabelExplore].setColor(sf::Color(255, 255, 255, 255));
+        view.grabHint = false;
         *log << "first grab !" << std::endl;
         for (Route& route : routes)
             route.startRequest = true;
     }
 
-    if (iface->screen == NormalPlay && !routes.empty()) {
+    if (view.screen == LevelScreen::NormalPlay && !routes.empty()) {
         if (routesAtTop == 4) {
             for (Route& route : routes)
                 route.stopRequest = true;
         }
         // The routes enter their final phase at the end of their own measure;
         // the level's final stage follows route 0.
-        if (routes[0].spawnState == SpawnFinal && !iface->finalMusicStarted) {
+        if (routes[0].spawnState == SpawnFinal && !view.finalStageShown) {
             *log << "starting final music!" << std::endl;
-            iface->finalMusicStarted = true;
-            iface->startHudRise();
-            iface->bannerVisible = true;
+            view.finalStageShown = true;
+            view.hudRiseRequested = true;
+            view.bannerVisible = true;
             enterFinalStage();
         }
-        if (iface->finalMusicStarted && finalTime > bannerSeconds)
-            iface->bannerVisible = false;
+        if (view.finalStageShown && finalTime > bannerSeconds)
+            view.bannerVisible = false;
 
         // Every route back at zero: the board falls silent and the drone returns.
         if (silentRoutes == 4 && routes[0].started) {
@@ -100,12 +94,12 @@ void Game::update(float dt)
         tickTimer += dt;
         if (tickTimer > exploreTick) {
             tickTimer -= exploreTick;
-            iface->setHudTime(totalTime);
+            view.showClock(totalTime);
         }
     }
 
     // Explore mode does not wait for the end of the measure.
-    if (routesAtTop == 4 && iface->screen == ExplorePlay) {
+    if (routesAtTop == 4 && view.screen == LevelScreen::ExplorePlay) {
         for (Route& route : routes)
             route.finalPhase = true;
         enterFinalStage();
@@ -131,10 +125,11 @@ void Game::enterFinalStage()
         route.stopSounds();
 
     // Once per level: a second entry must not restart the music or its clock.
-    if (routesAtTop != -1) {
-        setMusicVolume(mix::breakMusicVolume * iface->volume);
+    if (!finalStageEntered) {
+        setMusicVolume(mix::breakMusicVolume * sound->volume);
         music.play();
-        routesAtTop = -1;
+        finalStageEntered = true;
+        routesAtTop = 0;
         finalTime = 0.0f;
         finalMusicOn = true;
     }

@@ -3,7 +3,6 @@
 
 #include "audio/mix_levels.h"
 #include "game/world_tables.h"
-#include "ui/interface.h"
 
 #include <algorithm>
 #include <string>
@@ -11,8 +10,6 @@
 namespace {
 using mix::breakMusicVolume;
 using mix::droneVolume;
-constexpr int soundOnFrame = 0;
-constexpr int mutedFrame = 8;
 // The restarted break music fades in over its first second, then holds until 1.5 s.
 constexpr float fadeInSeconds = 1.0f;
 constexpr float holdUntilSeconds = 1.5f;
@@ -37,7 +34,7 @@ bool Game::hasDrone() const
 void Game::applyDroneVolume()
 {
     if (hasDrone())
-        drones[currentDrone].setVolume(droneVolume * iface->volume * droneFade.level * pauseGain.level);
+        drones[currentDrone].setVolume(droneVolume * sound->volume * droneFade.level * pauseGain.level);
 }
 
 void Game::startDrone()
@@ -191,15 +188,8 @@ void Game::updatePauseFade(float dt)
 
 void Game::toggleMute()
 {
-    *log << "animmutestage" << iface->volumeAnimFrame << std::endl;
-    // Frames 1 to 7: the icon is still turning, so the press is ignored.
-    if (iface->volumeAnimFrame == soundOnFrame) {
-        iface->volume = 0.0f;
-        iface->startVolumeAnim();
-    } else if (iface->volumeAnimFrame == mutedFrame) {
-        iface->volume = 1.0f;
-        iface->startVolumeAnim();
-    }
+    *log << "animmutestage" << sound->frame << std::endl;
+    sound->toggle();
 }
 
 void Game::loopExploreMusic()
@@ -216,7 +206,7 @@ void Game::loopExploreMusic()
         music.play();
     }
     if (position <= fadeInSeconds)
-        setMusicVolume(position * breakMusicVolume * iface->volume);
+        setMusicVolume(position * breakMusicVolume * sound->volume);
     else if (position <= holdUntilSeconds)
-        setMusicVolume(breakMusicVolume * iface->volume);
+        setMusicVolume(breakMusicVolume * sound->volume);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The Interface owns every menu and HUD picture, the font and texts, the layout
 // numbers of the window, the screen number and the player's per-world records.
-// Members are public: the main loop and the Game read and write them directly.
+// Members are public: the main loop reads and writes them directly. What a
+// level shows comes from the level's own view, which the interface only reads.
+#include "audio/sound_switch.h"
 #include "board/board_fit.h"
+#include "game/level_view.h"
 #include "profile/profile_origin.h"
 #include "ui/board_keycaps.h"
 #include "ui/menu_choices.h"
@@ -64,13 +67,16 @@ public:
     bool menuSlideRunning() const;
     void closeSidePanel();
     void updatePanelSlide(float dt);
-    void toggleResults();
-    void updateResultsSlide(float dt);
+    // The level panel drops in from above the window and slides back up.
+    // raiseLevelPanel puts it above the window before it opens; slideLevelPanel
+    // moves it on and returns true when the slide is over.
+    void raiseLevelPanel();
+    bool slideLevelPanel(bool opening, float dt);
     void startHudRise();
     void updateHudRise(float dt);
     void updatePageSlide(float dt);
     void clearMakingOf();
-    void startVolumeAnim();
+    // Turns the sound switch's icon on by the frame time.
     void updateVolumeAnim(float dt);
     void placeVolumeFrame(int frame);
     void startCreature(bool second, const sf::Texture* sheet);
@@ -80,10 +86,8 @@ public:
     void updateTutorialFlash(float dt);
 
     // --- texts and records (interface_texts.cpp) ---
-    void resetSessionTexts(bool exploreMode);
-    void setHudScore(int score);
-    void setHudTime(float seconds);
-    void setHudSubText(int value);
+    // Brings the HUD texts and the explore label up to date with the level's view.
+    void showLevelTexts();
     void recordResult(int score, float progress, float time, bool exploreMode, int world);
     void refreshWorldTexts();
 
@@ -101,12 +105,13 @@ public:
     bool writeProfile(std::string* failure = nullptr);
     void saveProfile();
 
-    float volume = 1.0f;
+    SoundSwitch soundSwitch;
+    // The level's view; a view with nothing in it until a level is connected.
+    const LevelView* level;
+    unsigned hudChangesShown = 0;   // the view's HUD numbers the texts were last set from
     bool newRecord = false;
     bool levelComplete = false;
     bool worldCompleted = false;
-    bool bannerVisible = false;
-    std::int32_t volumeAnimFrame = 0;
     std::int32_t selectedItem = -1;
     sf::Texture centreTexture;
     sf::Texture medallionTexture;
@@ -171,12 +176,7 @@ public:
     bool pageForward = false;
     bool pageBack = false;
     bool hudRising = false;
-    bool volumeAnimForward = false;
-    bool resultsOpening = false;
-    bool resultsClosing = false;
-    bool resultsMoved = false;
     bool creatureAnimating = false;
-    bool resultsShown = false;
     float slideProgress = 0.0f;
     float hudRiseProgress = 0.0f;
     float flashTimer = 0.0f;
@@ -191,8 +191,6 @@ public:
     std::vector<float> worldProgress;
     std::vector<float> worldBestScore;
     std::vector<float> worldBestTime;
-    bool grabHint = true;
-    bool finalMusicStarted = false;
     std::ostream* log = nullptr;
     // The prerendered board (null where render textures are not available).
     std::unique_ptr<sf::RenderTexture> boardCanvas;

@@ -1,8 +1,14 @@
 #include "ui/interface.h"
 #include "ui/menu_choices.h"
 
+namespace {
+// Shown until a level's view is connected: no level, nothing of it on screen.
+const LevelView noLevel;
+}
+
 Interface::Interface(float width, float height, std::ostream* logStream)
-    : sideTextures(4),
+    : level(&noLevel),
+      sideTextures(4),
       labelTextures(LabelCount),
       makingOfTextures(makingOfPageCount),
       makingOfLoaded(makingOfPageCount, false),
@@ -22,9 +28,7 @@ Interface::Interface(float width, float height, std::ostream* logStream)
     }
     loadProfile();
     creatureAnimating = false;
-    volume = 1.0f;
     frameRectScale = 1.0f;
-    volumeAnimFrame = 0;
 }
 
 Interface::~Interface() = default;

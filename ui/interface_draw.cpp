@@ -33,7 +33,7 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
         onBackground.transform.translate(backgroundSprite.getPosition());
         target.draw(medallionSprite, onBackground);
     }
-    if (bannerVisible) target.draw(bannerSprite, plain);
+    if (level->bannerVisible) target.draw(bannerSprite, plain);
 
     // Labels 1 to 3 darken what lies under them. Multiply ignores alpha, so a
     // label dimmed through its colour's alpha (the explore label at first) is
@@ -44,7 +44,7 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
             target.draw(labelSprites[i], labelSprites[i].getColor().a < 255 ? states : multiply);
     }
 
-    if (S == ExplorePlay || (S == NormalPlay && finalMusicStarted)) {
+    if (S == ExplorePlay || (S == NormalPlay && level->finalStageShown)) {
         target.draw(scoreSprite, states);
         target.draw(hudText, states);
         if (S == NormalPlay) target.draw(hudSubText, states);

@@ -43,8 +43,6 @@ void Interface::hideMenu()
 {
     showMenuBackground();
     backgroundSprite.setPosition(-windowWidth, 0.0f);
-    resultsShown = false;
-    bannerVisible = false;
     screen = WorldSelect;
     selectedItem = -1;
 }

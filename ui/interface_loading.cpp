@@ -91,7 +91,7 @@ bool Interface::loadMenuGraphics()
         labelSprites[i].setScale(uiScale, uiScale);
         placeLabel(i, 0.0f, 0.0f);
     }
-    if (grabHint) labelSprites[LabelExplore].setColor(sf::Color(255, 255, 255, 50));
+    if (level->grabHint) labelSprites[LabelExplore].setColor(sf::Color(255, 255, 255, 50));
     for (int i = LabelNormalList; i < LabelCount; ++i) {
         labelSprites[i].setScale(uiScale, uiScale);
         labelSprites[i].setPosition(0.0f, -H);

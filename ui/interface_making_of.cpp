@@ -19,7 +19,7 @@ bool Interface::loadMakingOfSlide(unsigned k)
         if (!volumeAnimTexture.loadFromFile(dataFile("graphs/Menu/animVolume.png"))) return false;
         volumeAnimTexture.setSmooth(true);
         volumeAnimSprite.setScale(uiScale, uiScale);
-        placeVolumeFrame(volumeAnimFrame);
+        placeVolumeFrame(soundSwitch.frame);
     }
     return true;
 }

@@ -67,36 +67,25 @@ void Interface::updatePanelSlide(float dt)
     }
 }
 
-void Interface::toggleResults()
+void Interface::raiseLevelPanel()
 {
-    if (resultsShown) {
-        resultsClosing = true;
-        return;
-    }
-    resultsOpening = true;
     pauseSprite.setPosition(0.0f, -pauseDrop);
     for (int i = LabelPauseQuit; i < LabelCount; ++i) placeLabel(i, 0.0f, -pauseDrop);
-    resultsShown = true;
 }
 
-void Interface::updateResultsSlide(float dt)
+bool Interface::slideLevelPanel(bool opening, float dt)
 {
-    if (!resultsOpening && !resultsClosing) return;
     const float t = std::min(1.0f, slideProgress + dt);
     slideProgress = t;
     slideX = 0.0f;
-    slideY = resultsOpening ? -pauseDrop * ease(t) : -pauseDrop * (1.0f - ease(t));
+    slideY = opening ? -pauseDrop * ease(t) : -pauseDrop * (1.0f - ease(t));
     pauseSprite.setPosition(slideX, slideY);
     for (int i = LabelPauseQuit; i < LabelCount; ++i) placeLabel(i, slideX, slideY);
     resultText.setPosition(windowWidth / 2.0f + slideX - resultText.getGlobalBounds().width / 2.0f,
                            645.0f * windowHeight / 1536.0f + slideY);
-    if (t == 1.0f) {
-        slideProgress = 0.0f;
-        if (resultsClosing) resultsShown = false;
-        resultsOpening = false;
-        resultsClosing = false;
-        resultsMoved = true;
-    }
+    if (t < 1.0f) return false;
+    slideProgress = 0.0f;
+    return true;
 }
 
 static void centreAt(sf::Transformable& item, const sf::FloatRect& bounds, float windowWidth, float y)
@@ -166,29 +155,9 @@ void Interface::clearMakingOf()
     for (int k = 0; k < static_cast<int>(makingOfTextures.size()); ++k) releaseMakingOfSlide(k);
 }
 
-void Interface::startVolumeAnim()
-{
-    if (volumeAnimFrame == 0) {
-        volumeAnimFrame = 1;
-        volumeAnimForward = true;
-        animTimer = 0.0f;
-    } else if (volumeAnimFrame == 8) {
-        volumeAnimFrame = 7;
-        volumeAnimForward = false;
-        animTimer = 0.0f;
-    }
-}
-
 void Interface::updateVolumeAnim(float dt)
 {
-    // Frames 0 (sound on) and 8 (muted) are resting frames.
-    if (volumeAnimFrame < 1 || volumeAnimFrame > 7) return;
-    animTimer += dt;
-    if (animTimer > 1.0f / 12.0f) {
-        animTimer -= 1.0f / 12.0f;
-        volumeAnimFrame += volumeAnimForward ? 1 : -1;
-        placeVolumeFrame(volumeAnimFrame);
-    }
+    if (soundSwitch.turn(dt)) placeVolumeFrame(soundSwitch.frame);
 }
 
 void Interface::updateDots()

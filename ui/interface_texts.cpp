@@ -1,4 +1,5 @@
 #include "ui/interface.h"
+#include "ui/menu_choices.h"
 #include "game/world_tables.h"
 #include "ui/text_formats.h"
 #include "ui/world_records.h"
@@ -9,44 +10,25 @@ static void recentre(sf::Text& text, float windowWidth)
     text.setPosition(windowWidth / 2.0f - text.getGlobalBounds().width / 2.0f, text.getPosition().y);
 }
 
-void Interface::resetSessionTexts(bool exploreMode)
+void Interface::showLevelTexts()
 {
-    finalMusicStarted = false;
-    bannerVisible = false;
-    if (exploreMode) {
-        // The explore clock rises in at once; the score waits for the final stage.
-        hudText.setString("0.0s");
-        startHudRise();
-    } else {
-        hudText.setString("0");
+    const LevelView& view = *level;
+    if (hudChangesShown != view.hudChanges) {
+        hudChangesShown = view.hudChanges;
+        hudText.setString(view.clockShown ? timeText(view.clock) : integerText(view.score));
+        recentre(hudText, windowWidth);
+        // The final stage's countdown, with its caption so it is not read as a second score.
+        hudSubText.setString(view.countdownShown ? "ends in " + integerText(view.countdown) + "s" : "0");
+        recentre(hudSubText, windowWidth);
     }
-    hudSubText.setString("0");
-}
-
-void Interface::setHudScore(int score)
-{
-    hudText.setString(integerText(score));
-    recentre(hudText, windowWidth);
-}
-
-void Interface::setHudTime(float seconds)
-{
-    hudText.setString(timeText(seconds));
-    recentre(hudText, windowWidth);
-}
-
-void Interface::setHudSubText(int value)
-{
-    // The final stage's countdown, with its caption so it is not read as a second score.
-    hudSubText.setString("ends in " + integerText(value) + "s");
-    recentre(hudSubText, windowWidth);
+    // The player has grabbed: the explore label is no longer a hint.
+    if (!view.grabHint && labelSprites.size() > LabelExplore)
+        labelSprites[LabelExplore].setColor(sf::Color(255, 255, 255, 255));
 }
 
 void Interface::recordResult(int score, float progress, float time, bool exploreMode, int world)
 {
-    resultsMoved = false;
     newRecord = false;
-    bannerVisible = false;
     levelComplete = false;
     worldCompleted = false;
     const RunVerdict verdict = applyRunResult(worldProgress, worldBestScore, worldBestTime, worldTrack[world],
@@ -57,10 +39,6 @@ void Interface::recordResult(int score, float progress, float time, bool explore
     resultText.setString(verdict.resultLine);
     refreshWorldTexts();
     updateDots();
-    if (!resultsShown) {
-        resultsOpening = true;
-        resultsShown = true;
-    }
 }
 
 void Interface::refreshWorldTexts()

@@ -62,3 +62,10 @@ enum PanelButton : int {
     PanelLeftButton = 1,      // quit to the world list
     PanelRightButton = 2,     // resume, or retry
 };
+
+// The tutorial's flashed hint (tutorialFlash), drawn from tutorial picture 4 + the number.
+enum TutorialFlash : int {
+    NoTutorialFlash = 0,
+    TutorialFlashEarly = 1,   // the creature was grabbed too early
+    TutorialFlashLate = 2,    // the creature was grabbed too late
+};

@@ -17,7 +17,7 @@ bool inTimeKey(const Route& route)
     for (const Particle& creature : route.particles) {
         int relative = 0;
         if (!relativeFrame(creature, relative)) continue;
-        return relative == 3 && route.grabState == 0;
+        return relative == 3 && route.grabState == GrabState::Idle;
     }
     return false;
 }

@@ -46,14 +46,14 @@ TEST(GameLevelClocks, PausedLevelKeepsItsClocks)
     game.finalMusicOn = true;
     game.finalTime = 30.0f;
     game.exploreTimer = 100.0f;
-    rig.iface.resultsShown = true;
+    rig.game.view.panel.shown = true;
     EXPECT_FALSE(updateLevelClocks(game, rig.iface, 0.05f));
     EXPECT_EQ(game.finalTime, 30.0f);
     EXPECT_EQ(game.exploreTimer, 100.0f);
     for (const Route& route : game.routes)
         EXPECT_EQ(route.speedFactor, 1.0f);
 
-    rig.iface.resultsShown = false;
+    rig.game.view.panel.shown = false;
     updateLevelClocks(game, rig.iface, 0.05f);
     EXPECT_FLOAT_EQ(game.finalTime, 30.05f);
     EXPECT_FLOAT_EQ(game.exploreTimer, 99.95f);

@@ -118,7 +118,7 @@ TEST(GameMusic, TheDroneFadesInWhereverItStarts)
                 ASSERT_TRUE(game.droneOn);
             } else if (c.soundSwitch != 1.0f) {
                 game.stopDrones();
-                rig.iface.volume = c.soundSwitch;
+                rig.iface.soundSwitch.volume = c.soundSwitch;
                 game.startDrone();
             }
             EXPECT_EQ(drone.getStatus(), sf::SoundSource::Playing);
@@ -302,7 +302,7 @@ TEST(GameMusic, PauseFadesTheSoundsOutAndResumeFadesThemBackIn)
         EXPECT_EQ(layer.getStatus(), sf::SoundSource::Paused);
         EXPECT_EQ(next.getStatus(), sf::SoundSource::Paused);
         EXPECT_EQ(layer.getVolume(), 50.0f);   // the route's own volume is left alone
-        for (int frame = 0; frame < 600 && rig.iface.resultsOpening; ++frame) rig.frame(Keys{}, dt);
+        for (int frame = 0; frame < 600 && rig.game.view.panel.opening; ++frame) rig.frame(Keys{}, dt);
         EXPECT_EQ(game.totalTime, clock);
 
         // Space again: once the panel is away the sounds play on from where
@@ -406,17 +406,18 @@ TEST(GameMusic, MutePressedTwiceWithinTheAnimationCountsOnce)
 {
     GameRig rig(1, false);
     Interface& iface = rig.iface;
+    const SoundSwitch& sound = iface.soundSwitch;
     rig.game.toggleMute();
-    EXPECT_EQ(iface.volume, 0.0f);
+    EXPECT_EQ(sound.volume, 0.0f);
     rig.game.toggleMute();
-    EXPECT_EQ(iface.volume, 0.0f);
+    EXPECT_EQ(sound.volume, 0.0f);
     EXPECT_NE(rig.logText().find("animmutestage0\nanimmutestage1\n"), std::string::npos);
 
-    for (int step = 0; step < 20 && iface.volumeAnimFrame != 8; ++step)
+    for (int step = 0; step < 20 && sound.frame != 8; ++step)
         iface.updateVolumeAnim(0.1f);
-    ASSERT_EQ(iface.volumeAnimFrame, 8);
+    ASSERT_EQ(sound.frame, 8);
     rig.game.toggleMute();
-    EXPECT_EQ(iface.volume, 1.0f);
+    EXPECT_EQ(sound.volume, 1.0f);
 }
 
 TEST(GameMusic, ExploreMusicRestartsEachPassAndFadesIn)
@@ -449,7 +450,7 @@ TEST(GameMusic, ExploreMusicRestartsEachPassAndFadesIn)
     EXPECT_NEAR(game.music.getVolume(), 0.4f * 60.0f, 0.01f);
     EXPECT_EQ(game.music.getStatus(), sf::SoundSource::Playing);
 
-    rig.iface.volume = 0.0f;
+    rig.iface.soundSwitch.volume = 0.0f;
     game.finalTime = 240.5f;
     updateLevelClocks(game, rig.iface, 0.1f);
     EXPECT_EQ(game.music.getVolume(), 0.0f);

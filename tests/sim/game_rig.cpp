@@ -1,4 +1,5 @@
 #include "sim/game_rig.h"
+#include "app/level_display.h"
 #include "support/test_support.h"
 
 #include "board/anim_tables.h"
@@ -80,7 +81,7 @@ Player inTimePlayer()
                 if (!relativeFrame(creature, relative))
                     continue;
                 // Only the first creature in reach decides; never hold a closed hand shut.
-                keys[r] = relative == 3 && route.grabState == 0;
+                keys[r] = relative == 3 && route.grabState == GrabState::Idle;
                 break;
             }
         }
@@ -102,8 +103,9 @@ Player randomPlayer(unsigned seed, double chance)
 
 GameRig::GameRig(int world, bool explore, unsigned seed, bool tutorial)
     : iface(rigWindowWidth, rigWindowHeight, &logStream), board(world), layerSounds(board.soundLists),
-      game(iface, logStream, board.settings)
+      game(iface.soundSwitch, logStream, board.settings)
 {
+    iface.level = &game.view;
     srand(seed);
     const int track = worldTrack[world];
 
@@ -114,10 +116,10 @@ GameRig::GameRig(int world, bool explore, unsigned seed, bool tutorial)
     if (!game.loadBreakMusic(track))
         throw std::runtime_error("break music did not open");
     if (tutorial) {
-        iface.screen = Tutorial;
+        showLevelScreen(game, iface, LevelScreen::Tutorial);
     } else {
         game.music.setLoop(explore);
-        iface.screen = explore ? ExplorePlay : NormalPlay;
+        showLevelScreen(game, iface, explore ? LevelScreen::ExplorePlay : LevelScreen::NormalPlay);
     }
 
     droneBuffers.assign(4, board.buffer);

@@ -45,7 +45,7 @@ TEST(GameSetup, RestartingResetsTheLevel)
     game.score = 40.0f;
     game.goodHits = 7;
     game.errorHits = 2;
-    game.routesAtTop = -1;
+    game.finalStageEntered = true;
     game.totalTime = 90.0f;
     game.finalTime = 30.0f;
     game.tickTimer = 0.05f;
@@ -54,8 +54,8 @@ TEST(GameSetup, RestartingResetsTheLevel)
     game.stopRequested = true;
     game.tutorialRequested = true;
     game.exploreTimer = 12.0f;
-    rig.iface.finalMusicStarted = true;
-    rig.iface.bannerVisible = true;
+    rig.game.view.finalStageShown = true;
+    rig.game.view.bannerVisible = true;
 
     game.initRoutes();
     game.initRoutes();
@@ -63,7 +63,7 @@ TEST(GameSetup, RestartingResetsTheLevel)
     EXPECT_EQ(game.score, 0.0f);
     EXPECT_EQ(game.goodHits, 0);
     EXPECT_EQ(game.errorHits, 0);
-    EXPECT_EQ(game.routesAtTop, 0);
+    EXPECT_FALSE(game.finalStageEntered);
     EXPECT_EQ(game.totalTime, 0.0f);
     EXPECT_EQ(game.finalTime, 0.0f);
     EXPECT_EQ(game.tickTimer, 0.0f);
@@ -72,8 +72,8 @@ TEST(GameSetup, RestartingResetsTheLevel)
     EXPECT_FALSE(game.stopRequested);
     EXPECT_FALSE(game.tutorialRequested);
     EXPECT_FALSE(game.droneOn);
-    EXPECT_FALSE(rig.iface.finalMusicStarted);
-    EXPECT_FALSE(rig.iface.bannerVisible);
+    EXPECT_FALSE(rig.game.view.finalStageShown);
+    EXPECT_FALSE(rig.game.view.bannerVisible);
     EXPECT_EQ(game.exploreTimer, 12.0f);  // left for the shell
     EXPECT_NE(rig.logText().find("init routes !\nclearing routes\ndone clearing routes\n"), std::string::npos);
 }

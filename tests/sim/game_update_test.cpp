@@ -51,9 +51,10 @@ TEST(GameUpdate, FinalStageWaitsForRouteZeroAndStartsOnce)
     EXPECT_NE(rig.logText().find("final stage\nJUST SET TIMER EXPLORE TO 137\nthis should be equal: 137\n"),
               std::string::npos);
     EXPECT_TRUE(game.finalMusicOn);
-    EXPECT_TRUE(rig.iface.finalMusicStarted);
-    EXPECT_TRUE(rig.iface.bannerVisible);
-    EXPECT_EQ(game.routesAtTop, -1);
+    EXPECT_TRUE(rig.game.view.finalStageShown);
+    EXPECT_TRUE(rig.game.view.bannerVisible);
+    EXPECT_TRUE(game.finalStageEntered);
+    EXPECT_EQ(game.routesAtTop, 0);
     EXPECT_FLOAT_EQ(game.exploreTimer, 137.0f);
     EXPECT_EQ(game.music.getStatus(), sf::SoundSource::Playing);
     EXPECT_FLOAT_EQ(game.music.getVolume(), 60.0f);
@@ -61,16 +62,17 @@ TEST(GameUpdate, FinalStageWaitsForRouteZeroAndStartsOnce)
     // From now on no route is counted, and entering again restarts nothing.
     game.finalTime = 5.0f;
     game.update(0.0f);
-    EXPECT_EQ(game.routesAtTop, -1);
+    EXPECT_TRUE(game.finalStageEntered);
+    EXPECT_EQ(game.routesAtTop, 0);
     game.enterFinalStage();
     EXPECT_FLOAT_EQ(game.finalTime, 5.0f);
     EXPECT_EQ(count(rig.logText(), "starting final music!\n"), 1);
 
     // The banner goes once the final stage has lasted eight seconds.
-    EXPECT_TRUE(rig.iface.bannerVisible);
+    EXPECT_TRUE(rig.game.view.bannerVisible);
     game.finalTime = 8.01f;
     game.update(0.0f);
-    EXPECT_FALSE(rig.iface.bannerVisible);
+    EXPECT_FALSE(rig.game.view.bannerVisible);
 }
 
 TEST(GameUpdate, SilentBoardBringsTheDroneBackAndTheNextCatchStopsIt)
@@ -87,7 +89,8 @@ TEST(GameUpdate, SilentBoardBringsTheDroneBackAndTheNextCatchStopsIt)
     EXPECT_FALSE(game.droneOn);
     EXPECT_TRUE(game.droneFading);
     EXPECT_EQ(game.drones[3].getStatus(), sf::SoundSource::Playing);
-    EXPECT_FALSE(rig.iface.grabHint);
+    EXPECT_FALSE(rig.game.view.grabHint);
+    rig.iface.showLevelTexts();
     EXPECT_EQ(rig.iface.labelSprites[LabelExplore].getColor(), sf::Color(255, 255, 255, 255));
     EXPECT_NE(rig.logText().find("first grab !\n"), std::string::npos);
     for (const Route& route : game.routes)
@@ -129,7 +132,8 @@ TEST(GameUpdate, ExploreFinalStageStartsAtOnce)
     for (const Route& route : game.routes)
         EXPECT_TRUE(route.finalPhase);
     EXPECT_TRUE(game.finalMusicOn);
-    EXPECT_EQ(game.routesAtTop, -1);
+    EXPECT_TRUE(game.finalStageEntered);
+    EXPECT_EQ(game.routesAtTop, 0);
     EXPECT_FLOAT_EQ(game.exploreTimer, 112.0f);
     EXPECT_EQ(rig.logText().find("starting final music!"), std::string::npos);
 }

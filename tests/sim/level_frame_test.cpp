@@ -1,6 +1,7 @@
 // The level frame's events: what the step does itself, what it leaves to the
 // window (cursor, leaving the level) and which events it leaves unread.
 #include "sim/game_rig.h"
+#include "app/level_display.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,9 @@ LevelFrameInput withEvents(std::vector<sf::Event> events)
 // Frames until the pause or results panel has finished sliding.
 void settlePanel(GameRig& rig)
 {
-    for (int f = 0; f < 600 && (rig.iface.resultsOpening || rig.iface.resultsClosing); ++f)
+    for (int f = 0; f < 600 && rig.game.view.panel.sliding(); ++f)
         rig.frame(Keys{});
-    ASSERT_FALSE(rig.iface.resultsOpening || rig.iface.resultsClosing);
+    ASSERT_FALSE(rig.game.view.panel.sliding());
 }
 
 } // namespace
@@ -30,7 +31,7 @@ TEST(LevelFrame, EscapePausesThenLeavesAndLeavesTheRestUnread)
     rig.frame(Keys{});
 
     LevelFrameOutcome outcome = rig.step(withEvents({keyPress(sf::Keyboard::Escape)}));
-    EXPECT_TRUE(rig.iface.resultsShown);
+    EXPECT_TRUE(rig.game.view.panel.shown);
     EXPECT_TRUE(rig.game.paused);
     EXPECT_EQ(outcome.cursor, MouseCursor::Shown);
     EXPECT_EQ(outcome.leave, LevelLeave::Stay);
@@ -51,7 +52,7 @@ TEST(LevelFrame, SpaceClosesThePanelAndTheNextFrameResumes)
     settlePanel(rig);
     rig.step(withEvents({keyPress(sf::Keyboard::Space)}));
     settlePanel(rig);
-    EXPECT_FALSE(rig.iface.resultsShown);
+    EXPECT_FALSE(rig.game.view.panel.shown);
     const LevelFrameOutcome outcome = rig.step(withEvents({}));
     EXPECT_FALSE(rig.game.paused);
     EXPECT_EQ(outcome.cursor, MouseCursor::Hidden);
@@ -74,7 +75,7 @@ TEST(LevelFrame, ResultsKeysRestartOrGoBackToTheWorldList)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logLine);
         GameRig rig(1, false);
-        rig.iface.screen = Results;
+        showLevelScreen(rig.game, rig.iface, LevelScreen::Results);
         const LevelFrameOutcome outcome = rig.step(withEvents({keyPress(c.key)}));
         EXPECT_EQ(outcome.leave, c.leave);
         EXPECT_EQ(rig.iface.screen, c.screen);
@@ -90,7 +91,7 @@ TEST(LevelFrame, ARestartedLevelHasItsDroneAgain)
     rig.game.fadeOutDrone();
     for (int f = 0; f < 60; ++f) rig.frame(Keys{});
     ASSERT_FALSE(rig.game.droneHeard());
-    rig.iface.screen = Results;
+    showLevelScreen(rig.game, rig.iface, LevelScreen::Results);
 
     rig.step(withEvents({keyPress(sf::Keyboard::Space)}));
     EXPECT_TRUE(rig.game.droneOn);
@@ -114,5 +115,28 @@ TEST(LevelFrame, EscapeLeavesTheTutorialWithoutStartingTheLevel)
         EXPECT_EQ(rig.iface.tutorialStep, step);
         EXPECT_FALSE(rig.game.routes[3].tutorialRequest);
         EXPECT_EQ(rig.logText(), logBefore);
+    }
+}
+
+TEST(LevelFrame, ATutorialMissShowsWhyAndSendsAnotherCreature)
+{
+    struct Case {
+        TutorialResult result;
+        int flash;
+    };
+    const Case cases[] = {
+        {TutorialResult::Early, TutorialFlashEarly},
+        {TutorialResult::Late, TutorialFlashLate},
+        {TutorialResult::Landed, NoTutorialFlash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        GameRig rig(1, false, 1, true);
+        Route& route = rig.game.routes[1];
+        route.tutorialResult = c.result;
+        rig.frame(Keys{});
+        EXPECT_EQ(rig.iface.tutorialFlash, c.flash);
+        EXPECT_EQ(route.tutorialResult, TutorialResult::None);
+        EXPECT_TRUE(route.tutorialRequest || !route.particles.empty());
     }
 }

@@ -93,7 +93,7 @@ struct RouteView {
 
 RouteView viewOf(const Route& route)
 {
-    return {route.spawnState, route.score, route.gaugeLevel, route.totalHits, route.tutorialResult};
+    return {route.spawnState, route.score, route.gaugeLevel, route.totalHits, static_cast<int>(route.tutorialResult)};
 }
 
 std::string play(const Replay& replay)
@@ -105,7 +105,7 @@ std::string play(const Replay& replay)
     std::size_t logRead = 0;
     std::vector<RouteView> seen(4, RouteView{-1, -1, -1, -1, -99});
     int screen = rig.iface.screen, tutorialStep = rig.iface.tutorialStep;
-    bool panel = rig.iface.resultsShown;
+    bool panel = rig.game.view.panel.shown;
     long frame = 0;
     bool ended = false;
     for (; frame < maxFrames && !ended; ++frame) {
@@ -126,8 +126,8 @@ std::string play(const Replay& replay)
         }
         for (std::size_t r = 0; r < outcome.missSounds.size(); ++r)
             if (outcome.missSounds[r]) out << frame << " empty grab " << r << "\n";
-        if (rig.iface.resultsShown != panel) {
-            panel = rig.iface.resultsShown;
+        if (rig.game.view.panel.shown != panel) {
+            panel = rig.game.view.panel.shown;
             out << frame << (panel ? " panel shown" : " panel hidden") << "\n";
         }
         if (rig.iface.screen != screen || rig.iface.tutorialStep != tutorialStep) {

@@ -542,7 +542,7 @@ TEST(MenuFrame, TheSoundSwitchAndTheRecordsResetAnswerOnTheFirstPageOnly)
         EXPECT_FALSE(outcome.menuVolumes);
         outcome = rig.click(resetCorner);
         EXPECT_FALSE(outcome.error);
-        EXPECT_EQ(rig.iface.volume, 1.0f);
+        EXPECT_EQ(rig.iface.soundSwitch.volume, 1.0f);
         EXPECT_EQ(rig.iface.worldProgress, std::vector<float>({1, 0.5f, 0, 1}));
         rig.press(Key::Left);
         ASSERT_TRUE(rig.settle());
@@ -551,10 +551,10 @@ TEST(MenuFrame, TheSoundSwitchAndTheRecordsResetAnswerOnTheFirstPageOnly)
         outcome = rig.click(speaker);
         EXPECT_TRUE(outcome.menuVolumes);
         EXPECT_FALSE(outcome.click);
-        EXPECT_EQ(rig.iface.volume, 0.0f);
+        EXPECT_EQ(rig.iface.soundSwitch.volume, 0.0f);
         for (int f = 0; f < 60; ++f) rig.frame();
         outcome = rig.click(speaker);
-        EXPECT_EQ(rig.iface.volume, 1.0f);
+        EXPECT_EQ(rig.iface.soundSwitch.volume, 1.0f);
 
         // Just outside the reset box nothing; on its top left corner every record goes.
         outcome = rig.click(pastReset);

@@ -50,9 +50,10 @@ sf::Event mousePress(sf::Vector2f at, sf::Mouse::Button button)
 }
 
 MenuRig::MenuRig(unsigned width, unsigned height, std::vector<float> progress)
-    : iface(static_cast<float>(width), static_cast<float>(height), &logStream), game(iface, logStream, board)
+    : iface(static_cast<float>(width), static_cast<float>(height), &logStream), game(iface.soundSwitch, logStream, board)
 {
     // As start-up leaves them before the first frame.
+    iface.level = &game.view;
     chooseResolution(iface);
     iface.worldProgress = std::move(progress);
     writeMakingOfBook();

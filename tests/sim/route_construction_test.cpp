@@ -32,7 +32,7 @@ TEST(RouteConstruction, TablesByWorld)
         EXPECT_EQ(route.layerCount, c.layers);
         EXPECT_FLOAT_EQ(route.measureLength, c.measure);
         EXPECT_EQ(route.gaugeSprites.size(), 11u);
-        EXPECT_EQ(route.gaugeAnim, 3);
+        EXPECT_EQ(route.gaugeAnim, GaugeAnim::Still);
         EXPECT_EQ(route.spawnWait, 5);
         EXPECT_EQ(route.currentLayer, -1);
     }

@@ -76,13 +76,13 @@ TEST(RouteGrab, NothingInReachClosesAndOpensTheHand)
     rig.frame(route);
     EXPECT_TRUE(route.missedGrab);
     EXPECT_FALSE(route.particles[0].caught);
-    EXPECT_EQ(route.grabState, 2);
+    EXPECT_EQ(route.grabState, GrabState::Closed);
     EXPECT_EQ(route.grabSprite.getTextureRect(), grabHandRect(1, 0, true));
 
     std::vector<int> states;
     for (int i = 0; i < 12; ++i) {
         rig.frame(route);
-        states.push_back(route.grabState);
+        states.push_back(static_cast<int>(route.grabState));
     }
     // Closed for 1/12 s, open for 1/12 s (five frames of 1/60 s each, the sixth moves on).
     EXPECT_EQ(states, (std::vector<int>{2, 2, 2, 2, 3, 3, 3, 3, 3, 0, 0, 0}));
@@ -115,7 +115,7 @@ TEST(RouteGrab, HeldKeyCatchesArrivalsAsMisses)
     EXPECT_TRUE(route.missedGrab);
     // Keep the key down until the creature comes within reach.
     for (int i = 0; i < 60 && !route.particles[0].caught; ++i) rig.frame(route, true);
-    EXPECT_EQ(route.grabState, 2);
+    EXPECT_EQ(route.grabState, GrabState::Closed);
     const Particle& creature = route.particles[0];
     EXPECT_TRUE(creature.caught);
     EXPECT_EQ(creature.animation, 0);

@@ -23,7 +23,7 @@ void finishCreature(Route& route, int result)
 // Gauge ticks until the top segment is still again.
 void settleGauge(Route& route)
 {
-    for (int i = 0; i < 40 && route.gaugeAnim != 3; ++i) route.updateGauge(0.2f);
+    for (int i = 0; i < 40 && route.gaugeAnim != GaugeAnim::Still; ++i) route.updateGauge(0.2f);
 }
 
 } // namespace
@@ -68,11 +68,13 @@ TEST(RouteScore, FinalPhaseAndTutorialResults)
     Route tutorial = rig.makeRoute(1);
     tutorial.spawnState = SpawnTutorial;
     finishCreature(tutorial, -2);
-    EXPECT_EQ(tutorial.tutorialResult, -3);
+    EXPECT_EQ(tutorial.tutorialResult, TutorialResult::Late);
+    finishCreature(tutorial, -1);
+    EXPECT_EQ(tutorial.tutorialResult, TutorialResult::Early);
     finishCreature(tutorial, 0);
-    EXPECT_EQ(tutorial.tutorialResult, -1);
+    EXPECT_EQ(tutorial.tutorialResult, TutorialResult::Landed);
     finishCreature(tutorial, 1);
-    EXPECT_EQ(tutorial.tutorialResult, 1);
+    EXPECT_EQ(tutorial.tutorialResult, TutorialResult::Caught);
 }
 
 TEST(RouteScore, GaugeRisesFallsAndFlickers)
@@ -80,11 +82,11 @@ TEST(RouteScore, GaugeRisesFallsAndFlickers)
     RouteRig rig(1); // two points a level
     Route route = rig.makeRoute(1);
     route.setScore(1);
-    EXPECT_EQ(route.gaugeAnim, 0);
+    EXPECT_EQ(route.gaugeAnim, GaugeAnim::RiseEmpty);
     std::vector<int> anims;
     for (int i = 0; i < 4; ++i) {
         route.updateGauge(0.17f);
-        anims.push_back(route.gaugeAnim);
+        anims.push_back(static_cast<int>(route.gaugeAnim));
     }
     EXPECT_EQ(anims, (std::vector<int>{1, 2, 3, 3}));
     EXPECT_EQ(route.gaugeLevel, 1);
@@ -94,16 +96,16 @@ TEST(RouteScore, GaugeRisesFallsAndFlickers)
     EXPECT_EQ(route.gaugeLevel, 2);
     route.setScore(3); // same level: the top segment flickers at double speed
     EXPECT_TRUE(route.gaugeFast);
-    EXPECT_EQ(route.gaugeAnim, -1);
+    EXPECT_EQ(route.gaugeAnim, GaugeAnim::FallHalf);
     settleGauge(route);
     EXPECT_EQ(route.gaugeLevel, 2);
 
     route.setScore(0);
-    EXPECT_EQ(route.gaugeAnim, -1);
+    EXPECT_EQ(route.gaugeAnim, GaugeAnim::FallHalf);
     anims.clear();
     for (int i = 0; i < 6; ++i) {
         route.updateGauge(0.17f);
-        anims.push_back(route.gaugeAnim * 100 + route.gaugeLevel);
+        anims.push_back(static_cast<int>(route.gaugeAnim) * 100 + route.gaugeLevel);
     }
     // -1 -> -2 -> -3 -> -4, then one level down at the top's full state, then still.
     EXPECT_EQ(anims, (std::vector<int>{-198, -298, -398, 201, 301, 301}));
@@ -111,9 +113,9 @@ TEST(RouteScore, GaugeRisesFallsAndFlickers)
     // The gauge follows the score over a run of changes.
     for (int score : {9, 18, 22, 17, 4, 0}) {
         route.setScore(score);
-        while (route.gaugeLevel != route.levelOf(route.score) || route.gaugeAnim != 3) {
+        while (route.gaugeLevel != route.levelOf(route.score) || route.gaugeAnim != GaugeAnim::Still) {
             route.updateGauge(0.17f);
-            if (route.gaugeAnim == 3 && route.gaugeLevel != route.levelOf(route.score)) route.setScore(route.score);
+            if (route.gaugeAnim == GaugeAnim::Still && route.gaugeLevel != route.levelOf(route.score)) route.setScore(route.score);
         }
         EXPECT_EQ(route.gaugeLevel, route.levelOf(score));
     }

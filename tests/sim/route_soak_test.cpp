@@ -17,7 +17,7 @@ bool wantsKey(const Route& route, Player player)
 {
     switch (player) {
     case Player::Perfect:
-        if (route.grabState != 0) return false;
+        if (route.grabState != GrabState::Idle) return false;
         for (const Particle& creature : route.particles)
             if (!creature.caught && creature.stage == 3 && creature.frame == 2) return true;
         return false;
@@ -42,8 +42,8 @@ void checkInvariants(const Route& route, const RouteRig& rig)
     ASSERT_LE(route.layersPlaying, route.layerCount);
     ASSERT_LT(route.currentLayer, static_cast<int>(rig.soundLists[route.index].size()));
     ASSERT_LE(route.particles.size(), 12u);
-    ASSERT_GE(route.grabState, 0);
-    ASSERT_LE(route.grabState, 3);
+    ASSERT_GE(static_cast<int>(route.grabState), 0);
+    ASSERT_LE(static_cast<int>(route.grabState), 3);
 }
 
 struct Outcome {

@@ -117,9 +117,9 @@ TEST_F(InterfaceDrawTest, ScorePictureInExploreAlwaysInNormalOnceTheFinalStageBe
     paint(iface->scoreSprite, 3, score);
     iface->screen = NormalPlay;
     EXPECT_EQ(at(render(), 3), backdrop);
-    iface->finalMusicStarted = true;
+    view.finalStageShown = true;
     EXPECT_EQ(at(render(), 3), score);
-    iface->finalMusicStarted = false;
+    view.finalStageShown = false;
     iface->screen = ExplorePlay;
     EXPECT_EQ(at(render(), 3), score);
     iface->screen = Results;

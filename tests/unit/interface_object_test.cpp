@@ -1,5 +1,6 @@
 // The Interface object: construction, records and texts, slides and animations,
 // making-of pages, the menu creature and the asset loaders.
+#include "app/level_display.h"
 #include "board/anim_tables.h"
 #include "board/tutorial_layout.h"
 #include "ui/label_anchors.h"
@@ -20,9 +21,9 @@ TEST_F(InterfaceWindowTest, StartsOnTheMainMenuWithAFreshProfile)
     EXPECT_EQ(iface->screen, 0);
     EXPECT_EQ(iface->hoveredSide, 4);
     EXPECT_EQ(iface->selectedItem, -1);
-    EXPECT_EQ(iface->volume, 1.0f);
-    EXPECT_TRUE(iface->grabHint);
-    EXPECT_FALSE(iface->resultsShown);
+    EXPECT_EQ(iface->soundSwitch.volume, 1.0f);
+    EXPECT_TRUE(iface->level->grabHint);
+    EXPECT_FALSE(iface->level->panel.shown);
     EXPECT_FLOAT_EQ(iface->aspectRatio, W / H);
     EXPECT_EQ(iface->makingOfTextures.size(), 19u);
     EXPECT_EQ(iface->labelSprites.size(), 17u);
@@ -46,31 +47,31 @@ TEST_F(InterfaceWindowTest, ReadsTheSavedProfileAndSavesItBack)
     EXPECT_EQ(again.worldBestScore[1], 0.0f);
 }
 
-TEST_F(InterfaceWindowTest, RecordResultSetsFlagsTextsAndStartsTheResultsOnce)
+TEST_F(InterfaceWindowTest, RunResultSetsFlagsTextsAndStartsTheResultsOnce)
 {
     iface->worldProgress = {0.0f, 0.0f, 0.0f, 0.5f};
-    iface->bannerVisible = true;
-    iface->resultsMoved = true;
-    iface->recordResult(1520, 1.0f, 0.0f, false, 0);   // world 0 is track 3
+    view.bannerVisible = true;
+    view.panel.moved = true;
+    showRunResult(view, *iface, 1520, 1.0f, 0.0f, false, 0);   // world 0 is track 3
     EXPECT_TRUE(iface->newRecord);
     EXPECT_TRUE(iface->levelComplete);
     EXPECT_TRUE(iface->worldCompleted);
-    EXPECT_FALSE(iface->bannerVisible);
-    EXPECT_FALSE(iface->resultsMoved);
+    EXPECT_FALSE(view.bannerVisible);
+    EXPECT_FALSE(view.panel.moved);
     EXPECT_EQ(iface->resultText.getString().toAnsiString(), "Score: 1520");
     EXPECT_EQ(iface->worldScoreTexts[3]->getString().toAnsiString(), "1520");
     EXPECT_EQ(iface->worldScoreTexts[0]->getString().toAnsiString(), " ");
     EXPECT_EQ(iface->worldTimeTexts[3]->getString().toAnsiString(), "0.0s");   // open, never explored
     EXPECT_EQ(iface->worldTimeTexts[0]->getString().toAnsiString(), "locked");
-    EXPECT_TRUE(iface->resultsOpening);
-    EXPECT_TRUE(iface->resultsShown);
+    EXPECT_TRUE(view.panel.opening);
+    EXPECT_TRUE(view.panel.shown);
 
     // The slide brings the results down; a second result while they are shown
     // changes the texts but starts nothing new.
-    iface->updateResultsSlide(1.0f);
-    ASSERT_FALSE(iface->resultsOpening);
-    iface->recordResult(0, 0.0f, 83.45f, true, 0);
-    EXPECT_FALSE(iface->resultsOpening);
+    slideLevelPanel(view.panel, *iface, 1.0f);
+    ASSERT_FALSE(view.panel.opening);
+    showRunResult(view, *iface, 0, 0.0f, 83.45f, true, 0);
+    EXPECT_FALSE(view.panel.opening);
     EXPECT_TRUE(iface->newRecord);
     EXPECT_FALSE(iface->levelComplete);
     EXPECT_EQ(iface->resultText.getString().toAnsiString(), "Time: 83.4s");
@@ -227,31 +228,35 @@ TEST_F(InterfaceWindowTest, PagesTurnWithinTheBook)
     EXPECT_EQ(iface->makingOfPage, 1);
 }
 
-TEST_F(InterfaceWindowTest, ResultsPanelComesDownAndGoesBackUp)
+TEST_F(InterfaceWindowTest, PausePanelComesDownAndGoesBackUp)
 {
     const float drop = iface->pauseDrop;
-    iface->toggleResults();
-    EXPECT_TRUE(iface->resultsShown);
-    EXPECT_TRUE(iface->resultsOpening);
+    LevelPanel panel;
+    togglePausePanel(panel, *iface);
+    EXPECT_TRUE(panel.shown);
+    EXPECT_TRUE(panel.opening);
     EXPECT_EQ(iface->pauseSprite.getPosition(), sf::Vector2f(0.0f, -drop));
     EXPECT_FLOAT_EQ(iface->labelSprites[LabelPause].getPosition().y, ref(184) - drop);
 
-    iface->updateResultsSlide(0.5f);
+    slideLevelPanel(panel, *iface, 0.5f);
     EXPECT_FLOAT_EQ(iface->pauseSprite.getPosition().y, -drop * 0.5f);
-    iface->updateResultsSlide(0.5f);
+    slideLevelPanel(panel, *iface, 0.5f);
     EXPECT_EQ(iface->pauseSprite.getPosition().y, 0.0f);
     EXPECT_FLOAT_EQ(iface->resultText.getPosition().y, ref(645));
-    EXPECT_TRUE(iface->resultsMoved);
-    EXPECT_FALSE(iface->resultsOpening);
-    EXPECT_TRUE(iface->resultsShown);
+    EXPECT_TRUE(panel.moved);
+    EXPECT_FALSE(panel.opening);
+    EXPECT_TRUE(panel.shown);
 
-    iface->toggleResults();
-    EXPECT_TRUE(iface->resultsClosing);
-    EXPECT_TRUE(iface->resultsShown);
-    iface->updateResultsSlide(2.0f);
+    togglePausePanel(panel, *iface);
+    EXPECT_TRUE(panel.closing);
+    EXPECT_TRUE(panel.shown);
+    slideLevelPanel(panel, *iface, 2.0f);
     EXPECT_EQ(iface->pauseSprite.getPosition().y, -drop);
-    EXPECT_FALSE(iface->resultsShown);
-    EXPECT_FALSE(iface->resultsClosing);
+    EXPECT_FALSE(panel.shown);
+    EXPECT_FALSE(panel.closing);
+    // At rest nothing moves it.
+    slideLevelPanel(panel, *iface, 0.5f);
+    EXPECT_EQ(iface->pauseSprite.getPosition().y, -drop);
 }
 
 TEST_F(InterfaceWindowTest, HudRisesUntilTheScorePictureSitsOnTheBottomEdge)
@@ -259,7 +264,10 @@ TEST_F(InterfaceWindowTest, HudRisesUntilTheScorePictureSitsOnTheBottomEdge)
     ASSERT_TRUE(iface->scoreTexture.create(400, 100));
     iface->scoreSprite.setTexture(iface->scoreTexture, true);
     iface->scoreSprite.setScale(s, s);
-    iface->resetSessionTexts(true);
+    view.startSession(true);
+    iface->showLevelTexts();
+    ASSERT_TRUE(view.hudRiseRequested);
+    iface->startHudRise();
     EXPECT_EQ(iface->hudText.getString().toAnsiString(), "0.0s");
     EXPECT_EQ(iface->hudSubText.getString().toAnsiString(), "0");
     EXPECT_TRUE(iface->hudRising);
@@ -272,45 +280,55 @@ TEST_F(InterfaceWindowTest, HudRisesUntilTheScorePictureSitsOnTheBottomEdge)
     EXPECT_FLOAT_EQ(iface->hudText.getPosition().y, H - 100.0f * s + 80.0f * s);
     EXPECT_FALSE(iface->hudRising);
 
-    // Normal mode waits for the final stage before rising.
-    iface->finalMusicStarted = true;
-    iface->resetSessionTexts(false);
-    EXPECT_EQ(iface->hudText.getString().toAnsiString(), "0");
-    EXPECT_FALSE(iface->hudRising);
-    EXPECT_FALSE(iface->finalMusicStarted);
-
-    iface->setHudTime(59.99f);
+    view.showClock(59.99f);
+    iface->showLevelTexts();
     EXPECT_EQ(iface->hudText.getString().toAnsiString(), "59.9s");
-    iface->setHudScore(1234);
+    EXPECT_FLOAT_EQ(iface->hudText.getPosition().x, W / 2.0f - iface->hudText.getGlobalBounds().width / 2.0f);
+
+    // Normal mode waits for the final stage before rising.
+    view.hudRiseRequested = false;
+    view.finalStageShown = true;
+    view.startSession(false);
+    iface->showLevelTexts();
+    EXPECT_EQ(iface->hudText.getString().toAnsiString(), "0");
+    EXPECT_FALSE(view.hudRiseRequested);
+    EXPECT_FALSE(view.finalStageShown);
+
+    view.showScore(1234);
+    view.showCountdown(7);
+    iface->showLevelTexts();
     EXPECT_EQ(iface->hudText.getString().toAnsiString(), "1234");
-    iface->setHudSubText(7);
     EXPECT_EQ(iface->hudSubText.getString().toAnsiString(), "ends in 7s");
 }
 
-TEST_F(InterfaceWindowTest, VolumeIconAnimatesBetweenItsTwoRestingFrames)
+TEST_F(InterfaceWindowTest, VolumeIconTurnsBetweenItsTwoRestingFrames)
 {
-    iface->startVolumeAnim();
-    EXPECT_EQ(iface->volumeAnimFrame, 1);
-    EXPECT_TRUE(iface->volumeAnimForward);
+    SoundSwitch& sound = iface->soundSwitch;
+    sound.toggle();
+    EXPECT_EQ(sound.volume, 0.0f);
+    EXPECT_EQ(sound.frame, 1);
+    EXPECT_TRUE(sound.turningToMuted);
     iface->updateVolumeAnim(1.0f / 12.0f);   // not past the period yet
-    EXPECT_EQ(iface->volumeAnimFrame, 1);
+    EXPECT_EQ(sound.frame, 1);
     iface->updateVolumeAnim(0.01f);
-    EXPECT_EQ(iface->volumeAnimFrame, 2);
+    EXPECT_EQ(sound.frame, 2);
     iface->updateVolumeAnim(1.0f);           // one step per update at most
-    EXPECT_EQ(iface->volumeAnimFrame, 3);
-    iface->volumeAnimFrame = 4;
-    iface->startVolumeAnim();                // mid-way: nothing changes
-    EXPECT_EQ(iface->volumeAnimFrame, 4);
+    EXPECT_EQ(sound.frame, 3);
+    sound.frame = 4;
+    sound.toggle();                          // mid-way: nothing changes
+    EXPECT_EQ(sound.frame, 4);
+    EXPECT_EQ(sound.volume, 0.0f);
     for (int i = 0; i < 20; ++i) iface->updateVolumeAnim(0.1f);
-    EXPECT_EQ(iface->volumeAnimFrame, 8);
+    EXPECT_EQ(sound.frame, 8);
     const sf::IntRect last = interfaceFrameRect(8);
     EXPECT_EQ(iface->volumeAnimSprite.getTextureRect(), last);
 
-    iface->startVolumeAnim();
-    EXPECT_EQ(iface->volumeAnimFrame, 7);
-    EXPECT_FALSE(iface->volumeAnimForward);
+    sound.toggle();
+    EXPECT_EQ(sound.volume, 1.0f);
+    EXPECT_EQ(sound.frame, 7);
+    EXPECT_FALSE(sound.turningToMuted);
     for (int i = 0; i < 20; ++i) iface->updateVolumeAnim(0.1f);
-    EXPECT_EQ(iface->volumeAnimFrame, 0);
+    EXPECT_EQ(sound.frame, 0);
 }
 
 TEST_F(InterfaceWindowTest, MenuCreatureCyclesAndStandsBesideItsRow)
@@ -362,13 +380,9 @@ TEST_F(InterfaceWindowTest, TutorialFlashLastsTwoSeconds)
 TEST_F(InterfaceWindowTest, HideMenuLeavesForTheWorldList)
 {
     iface->screen = Results;
-    iface->resultsShown = true;
-    iface->bannerVisible = true;
     iface->selectedItem = 2;
     iface->hideMenu();
     EXPECT_EQ(iface->screen, 1);
-    EXPECT_FALSE(iface->resultsShown);
-    EXPECT_FALSE(iface->bannerVisible);
     EXPECT_EQ(iface->selectedItem, -1);
     EXPECT_EQ(iface->backgroundSprite.getPosition(), sf::Vector2f(-W, 0.0f));
     EXPECT_EQ(iface->backgroundSprite.getTexture(), &iface->centreTexture);

@@ -18,6 +18,7 @@ protected:
         if (!ensureDisplay()) GTEST_SKIP() << "needs an X display for textures and Xvfb did not start";
         dir = std::make_unique<ScratchDir>();
         iface = std::make_unique<Interface>(W, H, &log);
+        iface->level = &view;
         iface->variantName = "1600_900";
         iface->referenceWidth = 1600.0f;
         iface->boardScale = W / 1600.0f;
@@ -40,5 +41,6 @@ protected:
     static constexpr float s = 900.0f / 1536.0f;
     std::ostringstream log;
     std::unique_ptr<ScratchDir> dir;
+    LevelView view;   // the level the interface shows
     std::unique_ptr<Interface> iface;
 };

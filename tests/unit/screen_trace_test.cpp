@@ -12,7 +12,7 @@ TEST_F(InterfaceWindowTest, ScreenStateNamesTheScreenAndEverySlide)
         int side;
         int page;
         int step;
-        bool panelOpening, pageForward, resultsShown, resultsOpening, resultsClosing;
+        bool panelOpening, pageForward, levelPanelShown, levelPanelOpening, levelPanelClosing;
         const char* state;
     };
     const Case cases[] = {
@@ -39,9 +39,9 @@ TEST_F(InterfaceWindowTest, ScreenStateNamesTheScreenAndEverySlide)
         iface->tutorialStep = c.step;
         iface->panelOpening = c.panelOpening;
         iface->pageForward = c.pageForward;
-        iface->resultsShown = c.resultsShown;
-        iface->resultsOpening = c.resultsOpening;
-        iface->resultsClosing = c.resultsClosing;
+        view.panel.shown = c.levelPanelShown;
+        view.panel.opening = c.levelPanelOpening;
+        view.panel.closing = c.levelPanelClosing;
         EXPECT_EQ(screenState(*iface), c.state);
     }
 }
