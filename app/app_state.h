@@ -9,7 +9,7 @@
 #include "game/tutorial_gate.h"
 #include "ui/interface.h"
 #include "board/board_settings.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "ui/menu_choices.h"
 
 #include <SFML/Audio.hpp>

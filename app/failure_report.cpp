@@ -1,6 +1,6 @@
 #include "app/failure_report.h"
-#include "app/data_folder.h"
-#include "app/file_problem.h"
+#include "base/data_folder.h"
+#include "base/file_problem.h"
 #include "app/shown_value.h"
 
 #include <iostream>

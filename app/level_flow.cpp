@@ -9,7 +9,7 @@
 #include "audio/mix_levels.h"
 #include "board/board_settings.h"
 #include "board/set_board.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "ui/screens.h"
 #include "board/spawn_state.h"
 #include "input/bindings.h"

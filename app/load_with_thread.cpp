@@ -1,8 +1,8 @@
 #include "app/load_with_thread.h"
-#include "app/data_folder.h"
+#include "base/data_folder.h"
 #include "audio/mix_levels.h"
 #include "audio/sfml_error_filter.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 
 #include <iostream>
 #include <sys/resource.h>

@@ -4,7 +4,7 @@
 #include "app/pointer_events.h"
 #include "board/board_fit.h"
 #include "game/game.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "ui/interface.h"
 #include "ui/menu_choices.h"
 #include "ui/menu_layout.h"

@@ -1,8 +1,8 @@
 // Start-up: from process start to the first frame on the main menu.
 #include "app/app_state.h"
-#include "app/data_folder.h"
+#include "base/data_folder.h"
 #include "app/options.h"
-#include "app/data_manifest.h"
+#include "base/data_manifest.h"
 #include "app/failure_report.h"
 #include "app/resolution.h"
 #include "audio/sound_banks.h"

@@ -1,7 +1,7 @@
 #include "audio/sound_banks.h"
-#include "app/data_folder.h"
+#include "base/data_folder.h"
 #include "audio/mix_levels.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include <string>
 
 static bool loadBank(const std::vector<std::string>& files, std::vector<sf::Sound>& sounds,

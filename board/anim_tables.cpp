@@ -1,5 +1,6 @@
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
+#include "base/random_source.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -63,7 +64,7 @@ int chooseAnimation(int group, int route, int previousWait)
             group = std::clamp(group, 0, 10);
         }
         if (!validRoute(route)) return 0;
-        int candidate = choiceTable[route][group][std::rand() % 5];
+        int candidate = choiceTable[route][group][randomBelow(5)];
         // Route 0's animation 20 needs a long enough rest before it: draw again one group lower.
         if (route == 0 && candidate == 20 && previousWait <= 4) {
             std::cout << "previousWait too little ! Changing anim pw: " << previousWait << " ret: " << 20

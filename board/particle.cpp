@@ -3,6 +3,7 @@
 #include "board/anim_tables.h"
 #include "board/board_settings.h"
 #include "board/route_tables.h"
+#include "base/random_source.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,14 +61,14 @@ void Particle::armTricks(int feintStrength, int fadeStrength)
     if (feintStrength > 0) {
         int n = feintStrength;
         feintPending = true;
-        feintStage = std::rand() % 2 > n / 4 ? 2 : n / 4 + 1;
-        feintFrame = std::rand() % 4 + 2 + 2 * n;
+        feintStage = randomBelow(2) > n / 4 ? 2 : n / 4 + 1;
+        feintFrame = randomBelow(4) + 2 + 2 * n;
     }
     if (fadeStrength > 0) {
         int n = fadeStrength;
         fadePending = true;
-        fadeStage = n > 4 ? std::rand() % 2 + 1 : 1;
-        fadeFrame = n > 4 ? std::rand() % 6 + 2 : std::rand() % 6 + 4;
+        fadeStage = n > 4 ? randomBelow(2) + 1 : 1;
+        fadeFrame = n > 4 ? randomBelow(6) + 2 : randomBelow(6) + 4;
         fadeLength = (std::min(n, 6) / 2) * 2 + 12;
         // Strong fades would give a zero or negative slope; the deepest fade keeps 1.
         fadeDepth = std::max(5 - n / 3, 1);

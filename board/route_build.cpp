@@ -4,7 +4,8 @@
 #include "board/anim_tables.h"
 #include "board/board_settings.h"
 #include "board/route_tables.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
+#include "base/random_source.h"
 
 #include <algorithm>
 
@@ -88,7 +89,7 @@ void Route::updateHome(float dt)
 
     const BoardSettings& board = *levelBoard;
     int world = clampedWorld(board);
-    int frame = std::rand() % 9;
+    int frame = randomBelow(9);
     sf::IntRect rect = homeFrameRect(index, world, frame);
     float rs = board.rectScale;
     homeSprite.setTextureRect(sf::IntRect(static_cast<int>(rect.left * rs), static_cast<int>(rect.top * rs),

@@ -4,7 +4,8 @@
 
 #include "audio/mix_levels.h"
 #include "board/spawn_state.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
+#include "base/random_source.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -157,7 +158,7 @@ void Route::updateExploreMusic(float dt)
     if (exploreMeasures < trackExploreMeasures[track]) {
         measureTimer -= measureLength;
         if (oddMeasure || track != 2 || index != 0) {
-            droneSound = std::rand() % 5 + 1;
+            droneSound = randomBelow(5) + 1;
             playFromStart(sound(droneSound), mix::layerVolume * volumeScale);
         }
         oddMeasure = !oddMeasure;
@@ -172,14 +173,14 @@ void Route::startGlitch()
 {
     if (spawnState != SpawnNormal || !(measureTimer < measureLength - 1.0f) || effectRunning) return;
     effectStep = 0;
-    effectKind = std::rand() % 4;
+    effectKind = randomBelow(4);
     effectTime = 0.0f;
     if (effectKind == 1 || effectKind == 2)
-        effectDuration = static_cast<float>(std::rand() % 3) * 0.4f + 0.5f;
+        effectDuration = static_cast<float>(randomBelow(3)) * 0.4f + 0.5f;
     else if (effectKind == 3)
         effectDuration = 1.0f;
     else
-        effectDuration = static_cast<float>(std::rand() % 4) * 0.2f + 0.1f;
+        effectDuration = static_cast<float>(randomBelow(4)) * 0.2f + 0.1f;
     effectRunning = true;
     effectOffset = phrasePosition();
 }

@@ -7,6 +7,7 @@
 #include "board/board_settings.h"
 #include "board/route_tables.h"
 #include "board/spawn_state.h"
+#include "base/random_source.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,7 +52,7 @@ void Route::spawnBeat()
     case SpawnIntroSecond:
     case SpawnIntroLast:
         // A short random intro before the first creature.
-        if (std::rand() % 5 == 0) ++spawnState;
+        if (randomBelow(5) == 0) ++spawnState;
         ++beatsSinceSpawn;
         return;
     case SpawnFirstCreature:
@@ -61,8 +62,8 @@ void Route::spawnBeat()
         return;
     case SpawnNormal:
         if (!waitOver) break;
-        if (std::rand() % 15 < spawnChance[difficulty()][level]) {
-            int third = level > 1 ? std::rand() % (level - 1) : level;
+        if (randomBelow(15) < spawnChance[difficulty()][level]) {
+            int third = level > 1 ? randomBelow(level - 1) : level;
             spawn(level, level, third, beatsSinceSpawn, 2 + extra);
         }
         // A failed draw waits a full spawnWait again.
@@ -71,7 +72,7 @@ void Route::spawnBeat()
     case SpawnBackground:
     case SpawnSpotlight: {
         if (!waitOver) break;
-        if (std::rand() % 15 >= spawnChance[difficulty()][level]) break; // retried next beat
+        if (randomBelow(15) >= spawnChance[difficulty()][level]) break; // retried next beat
         bool hard = spawnState == SpawnSpotlight;
         if (--specialSpawnsLeft == 0) {
             spawnState = SpawnNormal;
@@ -89,10 +90,10 @@ void Route::spawnBeat()
     }
     case SpawnFinal:
         if (!waitOver) break;
-        if (std::rand() % 6 <= 3) {
-            int groupA = std::rand() % 11;
-            int groupB = std::rand() % 5 + 6;
-            int groupC = std::rand() % 7 + 4;
+        if (randomBelow(6) <= 3) {
+            int groupA = randomBelow(11);
+            int groupB = randomBelow(5) + 6;
+            int groupC = randomBelow(7) + 4;
             spawn(groupA, groupB, groupC, beatsSinceSpawn, 2);
         }
         beatsSinceSpawn = 1;
@@ -109,12 +110,12 @@ void Route::spawnBeat()
     case SpawnExplore: {
         if (!waitOver) break;
         int threshold = finalPhase ? 4 : 3;
-        if (std::rand() % 6 < threshold) {
-            bool odd = std::rand() % 2 == 1; // drawn whether feints are allowed or not
+        if (randomBelow(6) < threshold) {
+            bool odd = randomBelow(2) == 1; // drawn whether feints are allowed or not
             bool feint = odd && feintLevel != 0;
-            int groupA = std::rand() % 11;
-            int groupB = std::rand() % 5 + 6;
-            int groupC = std::rand() % 7 + 4;
+            int groupA = randomBelow(11);
+            int groupB = randomBelow(5) + 6;
+            int groupC = randomBelow(7) + 4;
             int a = chooseAnimation(groupA, index, beatsSinceSpawn);
             int b = chooseAnimation(groupB, index, beatsSinceSpawn);
             int c = chooseAnimation(groupC, index, beatsSinceSpawn);

@@ -1,6 +1,6 @@
 #include "game/game.h"
 
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 
 #include <algorithm>
 #include <cmath>

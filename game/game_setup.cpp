@@ -1,6 +1,7 @@
 #include "game/game.h"
 
-#include "game/world_tables.h"
+#include "base/world_tables.h"
+#include "base/random_source.h"
 
 #include <cstdlib>
 #include <utility>
@@ -21,7 +22,7 @@ std::vector<int> shuffledRouteOrder()
 {
     std::vector<int> order = {0, 1, 2, 3};
     for (int k = 1; k < 4; ++k)
-        std::swap(order[k], order[rand() % (k + 1)]);
+        std::swap(order[k], order[randomBelow(k + 1)]);
     return order;
 }
 
@@ -29,7 +30,7 @@ std::vector<int> randomExploreLayers()
 {
     std::vector<int> layers(4);
     for (int& layer : layers)
-        layer = rand() % 5 + 1;
+        layer = randomBelow(5) + 1;
     return layers;
 }
 
@@ -46,7 +47,7 @@ std::vector<int> exploreStartLevels(int world)
     }
     std::vector<int> levels(4, base);
     for (int k = 0; k < increments; ++k)
-        ++levels[rand() % 4];
+        ++levels[randomBelow(4)];
     return levels;
 }
 

@@ -1,8 +1,8 @@
 #include "game/game.h"
-#include "app/data_folder.h"
+#include "base/data_folder.h"
 
 #include "audio/mix_levels.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/game.h"
 
 #include "board/spawn_state.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 
 namespace {
 

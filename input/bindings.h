@@ -2,7 +2,7 @@
 // The grab key of each route, by route name ("CUBES", "CITRUS", "DODEC",
 // "PYRAM"). Filled once at start-up and only read afterwards; the game polls
 // the key code alone.
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 
 #include <array>
 #include <cstdint>

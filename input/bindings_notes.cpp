@@ -1,6 +1,6 @@
 #include "input/bindings_notes.h"
 
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "input/bindings.h"
 #include "input/key_names.h"
 

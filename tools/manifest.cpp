@@ -1,6 +1,6 @@
 #include "tools/manifest.h"
-#include "app/data_manifest.h"
-#include "app/file_checksum.h"
+#include "base/data_manifest.h"
+#include "base/file_checksum.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,5 @@
 #pragma once
-// The generator's side of the data manifest (app/data_manifest.h): writing it
+// The generator's side of the data manifest (base/data_manifest.h): writing it
 // after every file is made, and checking a data folder against it.
 #include "tools/folder_report.h"
 

@@ -11,7 +11,7 @@
 #include "board/resolution_variants.h"
 #include "board/route_tables.h"
 #include "board/tutorial_layout.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "input/bindings.h"
 #include "input/key_names.h"
 #include "tools/sounds/track_music.h"

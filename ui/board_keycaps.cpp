@@ -3,7 +3,7 @@
 #include "board/keycap_layout.h"
 #include "board/route_colours.h"
 #include "board/tutorial_layout.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "input/key_names.h"
 
 #include <algorithm>

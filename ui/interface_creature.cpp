@@ -1,6 +1,6 @@
 #include "ui/interface.h"
 #include "board/anim_tables.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "ui/label_anchors.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_choices.h"

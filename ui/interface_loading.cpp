@@ -1,5 +1,5 @@
 #include "ui/interface.h"
-#include "app/data_folder.h"
+#include "base/data_folder.h"
 #include "board/board_fit.h"
 #include "ui/medallion_place.h"
 #include "ui/menu_choices.h"

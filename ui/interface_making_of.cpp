@@ -1,5 +1,5 @@
 #include "ui/interface.h"
-#include "app/data_folder.h"
+#include "base/data_folder.h"
 #include "ui/return_freed_memory.h"
 #include "ui/sprite_pictures.h"
 #include "ui/menu_choices.h"

@@ -1,6 +1,6 @@
 #include "ui/interface.h"
 #include "ui/menu_choices.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "ui/text_formats.h"
 #include "ui/world_records.h"
 

@@ -1,5 +1,5 @@
 #include "ui/menu_hit_tests.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "ui/menu_choices.h"
 #include "ui/menu_layout.h"
 

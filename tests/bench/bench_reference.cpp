@@ -6,7 +6,7 @@
 //   bench_reference bare DATA WORLD SECONDS   draws, for SECONDS, frames of
 //       clear, one full-screen smoothed picture (the world's board), display;
 //       prints "bare-median-ms", "bare-p99-ms"
-#include "app/data_folder.h"
+#include "base/data_folder.h"
 #include "app/frame_record.h"
 #include "app/load_with_thread.h"
 #include "app/resolution.h"
@@ -14,7 +14,7 @@
 #include "board/anim_tables.h"
 #include "board/board_fit.h"
 #include "game/game.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 
 #include <SFML/Audio.hpp>
 #include <SFML/Graphics.hpp>

@@ -11,7 +11,7 @@
 // found at another position; one that would have run past its end is stopped.
 #include "app/load_with_thread.h"
 #include "audio/sound_banks.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "sim/game_rig.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // silent start to its end, on every world, with scripted players.
 #include "sim/game_rig.h"
 
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 
 #include <gtest/gtest.h>
 

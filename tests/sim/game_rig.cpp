@@ -5,7 +5,7 @@
 #include "board/anim_tables.h"
 #include "board/board_settings.h"
 #include "board/spawn_state.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "ui/screens.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>

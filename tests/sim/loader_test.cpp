@@ -3,7 +3,7 @@
 // is the one the ThreadSanitizer build runs over and over.
 #include "app/load_with_thread.h"
 #include "audio/sound_banks.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "support/test_support.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>

@@ -5,7 +5,7 @@
 #include "sim/menu_rig.h"
 
 #include "board/board_fit.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "ui/menu_layout.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "board/particle.h"
 #include "board/set_board.h"
 #include "board/spawn_state.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

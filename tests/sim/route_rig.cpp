@@ -2,7 +2,7 @@
 
 #include "board/board_settings.h"
 #include "board/set_board.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 
 RouteRig::RouteRig(int worldIndex, int soundsPerRoute) : world(worldIndex)
 {

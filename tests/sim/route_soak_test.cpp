@@ -2,7 +2,7 @@
 #include "route_rig.h"
 
 #include "board/spawn_state.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 
 #include <gtest/gtest.h>
 

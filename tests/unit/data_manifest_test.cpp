@@ -1,8 +1,8 @@
 // The data manifest: its checksum, its text and what a look at the data folder
 // finds against it; and the words a failed load is reported with.
-#include "app/data_manifest.h"
+#include "base/data_manifest.h"
 #include "app/failure_report.h"
-#include "app/file_checksum.h"
+#include "base/file_checksum.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The command line: what each good one sets, and the one-line reason of each bad one.
-#include "app/data_folder.h"
+#include "base/data_folder.h"
 #include "app/options.h"
 
 #include <gtest/gtest.h>

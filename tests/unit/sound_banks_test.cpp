@@ -1,6 +1,6 @@
 // The menu sounds, the drones and the sizing of a level's sound lists.
 #include "audio/sound_banks.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "support/test_support.h"
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <gtest/gtest.h>

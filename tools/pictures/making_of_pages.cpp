@@ -2,7 +2,7 @@
 // lines and, on most pages, a picture made from the game's own art.
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "tools/pictures/creature_look.h"
 #include "tools/pictures/palette.h"
 #include "tools/pictures/picture_folders.h"

@@ -1,6 +1,6 @@
 // Menu pictures: the full-screen backdrops (graphs/Menu/fondsNus) and the word
 // labels with the progress dots (graphs/Menu/texts).
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "ui/label_anchors.h"
 #include "ui/menu_layout.h"
 #include "tools/pictures/creature_look.h"

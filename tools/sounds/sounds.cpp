@@ -1,7 +1,7 @@
 // The sound half of the asset generator: every file under "vo_audio/".
 #include "tools/folder_report.h"
 
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "tools/sounds/menu_sounds.h"
 #include "tools/sounds/ogg_file.h"
 #include "tools/sounds/track_music.h"

@@ -1,7 +1,7 @@
 #include "tools/sounds/track_music.h"
 
 #include "audio/mix_levels.h"
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 #include "tools/sounds/canvas.h"
 #include "tools/sounds/route_parts.h"
 

@@ -1,6 +1,6 @@
 #include "tools/sounds/track_styles.h"
 
-#include "game/world_tables.h"
+#include "base/world_tables.h"
 
 namespace {
 

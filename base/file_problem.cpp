@@ -1,4 +1,4 @@
-#include "app/file_problem.h"
+#include "base/file_problem.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "app/data_manifest.h"
-#include "app/file_problem.h"
-#include "app/file_checksum.h"
+#include "base/data_manifest.h"
+#include "base/file_problem.h"
+#include "base/file_checksum.h"
 
 #include <algorithm>
 #include <cinttypes>

@@ -1,4 +1,4 @@
-#include "app/file_checksum.h"
+#include "base/file_checksum.h"
 
 #include <fstream>
 #include <vector>
