@@ -1,5 +1,7 @@
 #include "app/application.h"
 #include "app/app_state.h"
+#include "app/display_loss.h"
+#include "app/stop_signals.h"
 #include "app/frame_record.h"
 #include "app/frame_time.h"
 #include "app/options.h"
@@ -11,6 +13,9 @@
 #include "app/level_frame.h"
 #include "app/menu_frame.h"
 #include "audio/mix_levels.h"
+
+#include <iostream>
+#include <string>
 
 App::~App()
 {
@@ -106,11 +111,21 @@ int runFrames(App& app)
     bool menuShown = false;
     record.frame(-1);
     std::vector<sf::Event> events;
+    // A broken display connection saves the records itself; once this returns,
+    // the exit path below has saved them, or a level that could not start has.
+    setRecordsSaver([&app] { app.iface->saveProfile(); });
+    struct SaverOff {
+        ~SaverOff() { setRecordsSaver({}); }
+    } saverOff;
     while (app.window.isOpen()) {
         const float now = app.clock.getElapsedTime().asSeconds();
         app.frameTime = limitFrameTime(now - app.lastTime);
         app.lastTime = app.clock.getElapsedTime().asSeconds();
-        if (app.exitRequested) break;
+        if (const char* signal = stopSignalName(); signal && !app.exitRequested) {
+            app.log << "stopped by " << signal << std::endl;
+            app.exitRequested = true;
+        }
+        if (app.exitRequested || !displayError().empty()) break;
 
         events.clear();
         sf::Event event;
@@ -136,19 +151,39 @@ int runFrames(App& app)
         }
     }
 
+    // The records are kept whatever ended the loop; a lost window is a failure.
+    const std::string lost = displayError();
+    if (!lost.empty()) {
+        std::cerr << lost << std::endl;
+        app.log << lost << std::endl;
+    }
     app.iface->saveProfile();
-    app.log << "Exiting !" << std::endl;
+    if (lost.empty()) app.log << "Exiting !" << std::endl;
     app.log.close();
     releaseLoader(app.loader);
-    return 0;
+    return lost.empty() ? 0 : 1;
 }
+
+namespace {
+
+int runGame(const Options& options)
+{
+    App app;
+    watchDisplay(&app.log);
+    const int status = startUp(app, options);
+    if (status >= 0) return status;
+    return runFrames(app);
+}
+
+} // namespace
 
 int runApplication(const Options& options)
 {
     // Before the first sound opens the audio device.
     prepareAudioDiagnostics();
-    App app;
-    const int status = startUp(app, options);
-    if (status >= 0) return status;
-    return runFrames(app);
+    catchStopSignals();
+    const int status = runGame(options);
+    // The log is gone; a display lost from here on is told on standard error only.
+    watchDisplay(nullptr);
+    return status;
 }

@@ -257,6 +257,20 @@ def start_from_normal_list(run, key, starts=1):
     wait_for_count(run, INIT_ROUTES, starts, timeout=LEVEL_START_TIMEOUT)
 
 
+def earn_explore_time(run, key="1"):
+    """From the main menu: plays the explore list's row of `key` for a few
+    seconds of the game's clock, leaves it from the pause panel with its time
+    (a best time, on a world without one) and comes back to the main menu."""
+    open_explore_list(run)
+    press_and_show(run, key, "explore play", LEVEL_START_TIMEOUT)
+    wait_for_count(run, INIT_ROUTES, 1)
+    wait_game_time(run, 3.0)   # the time to be earned
+    press_and_show(run, "Escape", "pause panel")
+    press_and_show(run, "Escape", "explore list")
+    wait_for_count(run, ROUTES_CLEARED, 2)
+    press_and_show(run, "Escape", "main menu")   # the explore list closes
+
+
 def row_point(row, width, height):
     """A point in the middle of a row of the normal world list, in screen pixels."""
     top, bottom = ROW_BANDS[row]
