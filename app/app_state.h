@@ -81,4 +81,7 @@ bool levelFrame(App& app, const std::vector<sf::Event>& events, std::size_t& nex
 bool startLevel(App& app);
 void leaveLevelWithResult(App& app);
 void leaveToWorldList(App& app);
+// Names in the log, once, each sound of the level the loader could not decode
+// (it stays silent, the others play); nothing while the loader is still at work.
+void reportSilentSounds(App& app);
 void drawBoard(App& app);

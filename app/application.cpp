@@ -142,6 +142,8 @@ int runFrames(App& app)
             continue;
         }
         if (app.exitCode >= 0) return app.exitCode;
+        reportSilentSounds(app);
+        app.logCheck.look(app.log);
         app.window.display();
         trace.shown(*app.iface);
         if (record.active()) {
@@ -151,6 +153,7 @@ int runFrames(App& app)
         }
     }
 
+    reportSilentSounds(app);
     // The records are kept whatever ended the loop; a lost window is a failure.
     const std::string lost = displayError();
     if (!lost.empty()) {

@@ -109,6 +109,15 @@ void leaveToWorldList(App& app)
     view.bannerVisible = false;
     app.window.setMouseCursorVisible(true);
     // The loader first: it may still be filling the sounds the routes stop.
+    if (app.loader) app.loader->thread.wait();
+    reportSilentSounds(app);
     releaseLoader(app.loader);
     app.game->clearRoutes();
+}
+
+void reportSilentSounds(App& app)
+{
+    if (!app.loader) return;
+    for (const std::string& file : app.loader->takeFailedFiles())
+        reportFailure(app.log, "a level sound stays silent", file, whyLoadFailed(file));
 }

@@ -20,8 +20,9 @@ import time
 import unittest
 
 from harness import GameTestCase
-from support import (LEVEL_START_TIMEOUT, ROUTES_CLEARED, press_and_show, quit_from_menu,
-                     start_from_normal_list, wait_for_count, wait_for_menu, wait_game_time)
+from support import (LEVEL_START_TIMEOUT, ROUTE_KEYS, ROUTES_CLEARED, press_and_show, quit_from_menu,
+                     start_from_normal_list, tap_until_log, wait_for_count, wait_for_menu, wait_for_wav,
+                     wav_position, wav_rms)
 
 W, H = 1280, 800
 CHECK_TIMEOUT = 30      # the manifest check comes before the window
@@ -30,6 +31,7 @@ FULL_MATRIX = os.environ.get("ZENTREL_DAMAGE_MATRIX") == "full"
 
 PREPARED_PROFILE = struct.pack("<12f", 1.0, 0.5, 0.0, 0.25, 900, 0, 0, 120, 0, 33.5, 0, 0)
 DATA_ERROR = "error loading game data: "
+MUSIC_PLAYS = 0.005     # RMS of the captured sound: well above silence, below any music layer
 
 # One file of each thing the game loads itself between the manifest check and
 # the main menu, in the order it loads them.
@@ -108,12 +110,18 @@ class DataDamageTest(GameTestCase):
                 self.assertNotIn("profile saved", result.stderr_lines)
         self.assertEqual(workdir.read("profile.zob", binary=True), PREPARED_PROFILE)
 
-    def test_touch_sound_damaged_in_place_goes_silent_and_is_reported_once(self):
-        run = self.start_game(W, H, damage={TOP_ROW_TOUCH: "zeroed"})
+    def test_touch_sound_damaged_in_place_goes_silent_alone_and_is_reported_once(self):
+        run = self.start_game(W, H, damage={TOP_ROW_TOUCH: "zeroed"}, sound="wave")
         wait_for_menu(run)
         start_from_normal_list(run, "1")
         run.wait_for_stderr("error loading touch!", LEVEL_START_TIMEOUT)
-        wait_game_time(run, 2.0)   # the level plays on a while without the sound
+        # The level's other sounds still load: once the first catch has faded
+        # the drone out, the music layers play.
+        tap_until_log(run, ROUTE_KEYS, "first grab !", timeout=LEVEL_START_TIMEOUT)
+        at = wav_position(run)
+        wait_for_wav(run, at + 12, timeout=LEVEL_START_TIMEOUT)
+        seconds = [wav_rms(run.wav_path, at + 2 + k, 1) for k in range(10)]
+        self.assertGreater(min(seconds), MUSIC_PLAYS, "the level fell silent: RMS %r" % seconds)
         self.assertEqual(run.screen_state(), "normal play")
         press_and_show(run, "Escape", "pause panel")
         press_and_show(run, "Escape", "world list")   # left with a result
@@ -123,8 +131,9 @@ class DataDamageTest(GameTestCase):
         self.assertEqual(result.status, 0, result.stderr)
         self.assertEqual(result.stderr_lines.count("error loading touch!"), 1, result.stderr)
         self.assertNotIn("error music!", result.stderr_lines)
+        named = "a level sound stays silent: %s is damaged (it cannot be decoded)" % TOP_ROW_TOUCH
+        self.assertEqual(result.log.count(named), 1, result.log)
         self.assertEqual(result.log[-1], "Exiting !")
-
 
 if __name__ == "__main__":
     unittest.main()
