@@ -14,8 +14,7 @@ constexpr std::array<int, 4> rowWorld = {1, 3, 2, 0};
 constexpr std::array<int, 4> trackLength = {112, 120, 139, 137};
 // track -> tempo
 constexpr std::array<float, 4> trackBeatsPerMinute = {140.0f, 145.0f, 125.8f, 120.0f};
-// track -> beats in one measure, and its length in seconds (one loop of a layer)
-constexpr std::array<int, 4> trackBeatsPerMeasure = {16, 32, 32, 60};
+// track -> a measure's length in seconds (one loop of a layer)
 constexpr std::array<float, 4> trackMeasureLength = {6.85f, 13.24f, 15.26f, 30.0f};
 // track -> measures an explore route plays before its final phase
 constexpr std::array<int, 4> trackExploreMeasures = {5, 3, 2, 1};

@@ -13,7 +13,6 @@ public:
         shown = true;
     }
     void reset() { shown = false; }
-    bool isOpen() const { return shown; }
     // Whether a key pressed at `now` starts the level.
     bool keyStarts(float now) const { return shown && now - shownAt >= tutorialStartDelay; }
 

@@ -100,9 +100,8 @@ public:
     void openSidePanel();
     bool loadTutorial();
 
-    // --- profile (profile/interface_profile.cpp) ---
+    // --- profile (interface_profile.cpp) ---
     void loadProfile();
-    bool writeProfile(std::string* failure = nullptr);
     void saveProfile();
 
     SoundSwitch soundSwitch;

@@ -12,9 +12,9 @@ import re
 import time
 import unittest
 
-from harness import GameTestCase, HarnessError, image_stats
+from harness import SCREEN_TIMEOUT, GameTestCase, HarnessError, image_stats
 from support import (EXIT_TIMEOUT, Layout, MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, WORLD_TRACK,
-                     changed_pixels, kept_screenshot, profile_bytes, read_profile, screen_sizes,
+                     changed_pixels, game_seconds, kept_screenshot, profile_bytes, read_profile, screen_sizes,
                      start_from_normal_list, tap, tap_until_log, wait_for_menu, wait_game_time)
 
 SCREENS = "results_screens"   # the artifacts folder
@@ -24,7 +24,7 @@ FINISH_CHORD = ("q", "x", "KP_7")
 FINAL_STAGE = "starting final music!"
 BANNER_SECONDS = 9       # the "FINAL STAGE!" banner hides after 8 s of it
 LEVEL_END = re.compile(r"^Explore end\. Score: ([0-9.]+)$")   # the running score, a float
-LEVEL_END_TIMEOUT = 240   # the break music is 112 s; a busy machine stretches it
+LEVEL_END_GAME_TIME = 150   # seconds of the game's clock: the break music is 112 s
 PANEL_TEXT_BOX = MENUS["panelTextBox"]
 
 
@@ -65,8 +65,11 @@ class ResultsScreensTest(GameTestCase):
             for key in reversed(FINISH_CHORD):
                 run.key_up(key)
 
-    def tap_until_level_end(self, run, timeout):
-        deadline = time.monotonic() + timeout
+    def tap_until_level_end(self, run, game_time):
+        """Taps until the level ends, within `game_time` seconds of the game's
+        clock (the level ends by that clock: a busy machine slows it down)."""
+        until = game_seconds(run) + game_time
+        deadline = time.monotonic() + SCREEN_TIMEOUT + 10 * game_time   # a game that stopped drawing
         while True:
             for line in run.log_lines():
                 found = LEVEL_END.match(line)
@@ -74,8 +77,8 @@ class ResultsScreensTest(GameTestCase):
                     return int(float(found.group(1)))   # the panel and the record keep its whole part
             if not run.running():
                 raise HarnessError("the game exited during the final stage")
-            if time.monotonic() > deadline:
-                raise HarnessError("the level did not end within %ss" % timeout)
+            if game_seconds(run) > until or time.monotonic() > deadline:
+                raise HarnessError("the level did not end within %ss of the game's clock" % game_time)
             tap(run, *ROUTE_KEYS)
             time.sleep(0.6)
 
@@ -101,7 +104,7 @@ class ResultsScreensTest(GameTestCase):
         self.assertGreater(changed_pixels(first, second, plate), 20,
                            "the countdown did not move at %dx%d" % size)
 
-        score = self.tap_until_level_end(run, timeout=LEVEL_END_TIMEOUT)
+        score = self.tap_until_level_end(run, LEVEL_END_GAME_TIME)
         run.wait_until_shown("results")
         results = kept_screenshot(run, SCREENS, "results_new_record" if completed_before else "results")
         box_mean, box_spread = image_stats(results, panel_text_region(width, height))

@@ -32,16 +32,18 @@ class SoundSwitchTest(GameTestCase):
         self.assertGreater(loud, 0.01, "the menu loop is not playing")
 
         # Mute, and click again while the icon turns: the second click is ignored.
-        muted_at = wav_position(run)
+        # The sound is measured from when the game had handled the click (its
+        # log line), however long a busy machine took to get there.
         click_at(run, layout.volume_icon_centre())
         run.click()
         run.wait_for_log("animmutestage0")
+        muted_at = wav_position(run)
         wait_for_wav(run, muted_at + 3.0)
         stages = self.mute_stages(run)
         self.assertEqual(stages[0], "animmutestage0")
         self.assertEqual(len(stages), 2, stages)
         self.assertRegex(stages[1], r"^animmutestage[1-7]$")
-        silent = wav_rms(run.wav_path, muted_at + 1.0, 2.0)
+        silent = wav_rms(run.wav_path, muted_at + 0.5, 2.0)
         self.assertLess(silent, loud * 0.05, "the menu loop still plays after muting")
         # A page turn lasts a second of game time, the icon's turn 7/12 of one:
         # back on the first page, the icon rests on its muted frame.
@@ -55,9 +57,9 @@ class SoundSwitchTest(GameTestCase):
                         "more than the volume icon changed")
 
         # Unmute: the icon rests on its last frame.
-        unmuted_at = wav_position(run)
         click_at(run, layout.volume_icon_centre())
         run.wait_for_log("animmutestage8")
+        unmuted_at = wav_position(run)
         wait_for_wav(run, unmuted_at + 3.5)
         self.assertEqual(self.mute_stages(run)[2:], ["animmutestage8"])
         back = wav_rms(run.wav_path, unmuted_at + 0.5, 3.0)

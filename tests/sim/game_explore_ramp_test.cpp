@@ -1,6 +1,7 @@
 // The explore ramp: every ten seconds of final stage one more step, slot by
 // slot in the level's ramp order, with the kind of trick set by the track.
 #include "sim/game_rig.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,6 @@
 #include <string>
 
 namespace {
-
-int count(const std::string& text, const std::string& line)
-{
-    int n = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++n;
-    return n;
-}
 
 float speed(int k)
 {
@@ -127,8 +120,8 @@ TEST(GameExploreRamp, LongRunsLogEachSlotChangeOnce)
                 if (n - i >= k && k <= c.cap)
                     ++slots;
             expectedTotal += slots;
-            EXPECT_EQ(count(report.log, prefix + std::to_string(k) + "\n"), slots) << "step " << k;
+            EXPECT_EQ(countOf(report.log, prefix + std::to_string(k) + "\n"), slots) << "step " << k;
         }
-        EXPECT_EQ(count(report.log, "here ! diff"), expectedTotal);
+        EXPECT_EQ(countOf(report.log, "here ! diff"), expectedTotal);
     }
 }

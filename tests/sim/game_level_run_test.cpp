@@ -1,6 +1,7 @@
 // Whole levels played through the harness: the shape of a level from the
 // silent start to its end, on every world, with scripted players.
 #include "sim/game_rig.h"
+#include "support/test_support.h"
 
 #include "base/world_tables.h"
 
@@ -9,14 +10,6 @@
 #include <string>
 
 namespace {
-
-int count(const std::string& text, const std::string& line)
-{
-    int n = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++n;
-    return n;
-}
 
 // Long enough for a good player to reach the final stage and play it through.
 constexpr float levelCapSeconds = 1200.0f;
@@ -32,11 +25,11 @@ TEST(GameLevelRun, InTimePlayerCompletesEveryWorld)
         const float length = worldLength(world);
 
         ASSERT_TRUE(report.ended) << "no end after " << report.frames << " frames";
-        EXPECT_EQ(count(report.log, "first grab !\n"), 1);
+        EXPECT_EQ(countOf(report.log, "first grab !\n"), 1);
         // The drone gives way in the frame of the first catch (it fades out from there).
         EXPECT_GE(report.firstCatchFrame, 0);
         EXPECT_EQ(report.droneStopFrame, report.firstCatchFrame);
-        EXPECT_EQ(count(report.log, "starting final music!\n"), 1);
+        EXPECT_EQ(countOf(report.log, "starting final music!\n"), 1);
 
         // The final stage begins in the very frame route 0 enters its final phase.
         EXPECT_GE(report.routeZeroFinalFrame, 0);
@@ -52,7 +45,7 @@ TEST(GameLevelRun, InTimePlayerCompletesEveryWorld)
         EXPECT_GT(report.goodHits, 0);
         EXPECT_EQ(report.goodHits, report.finalPhaseCatches);
         EXPECT_GT(report.score, 0.0f);
-        EXPECT_EQ(count(report.log, "\nsc"), report.goodHits);
+        EXPECT_EQ(countOf(report.log, "\nsc"), report.goodHits);
         EXPECT_NE(report.log.find("Explore end. Score: " + std::to_string(static_cast<int>(report.score))),
                   std::string::npos);
 
@@ -117,7 +110,7 @@ TEST(GameLevelRun, SameSeedAndPlayerPlayTheSameLevel)
             GameRig rig(c.world, c.explore, 99);
             second = rig.run(c.random ? randomPlayer(4, 0.05) : inTimePlayer(), 400.0f);
         }
-        EXPECT_GT(count(first.log, "\n"), 5);
+        EXPECT_GT(countOf(first.log, "\n"), 5);
         EXPECT_EQ(first.log, second.log);
         EXPECT_EQ(first.score, second.score);
         EXPECT_EQ(first.frames, second.frames);

@@ -1,6 +1,7 @@
 // The Game's frame update: the silent start, the first catch, the way into the
 // final stage in both modes, and the explore stop.
 #include "sim/game_rig.h"
+#include "support/test_support.h"
 #include "app/level_clocks.h"
 #include "board/spawn_state.h"
 
@@ -9,14 +10,6 @@
 #include <string>
 
 namespace {
-
-int count(const std::string& text, const std::string& line)
-{
-    int n = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++n;
-    return n;
-}
 
 void putAllAtTop(Game& game)
 {
@@ -47,7 +40,7 @@ TEST(GameUpdate, FinalStageWaitsForRouteZeroAndStartsOnce)
 
     game.routes[0].spawnState = SpawnFinal;
     game.update(0.0f);
-    EXPECT_EQ(count(rig.logText(), "starting final music!\n"), 1);
+    EXPECT_EQ(countOf(rig.logText(), "starting final music!\n"), 1);
     EXPECT_NE(rig.logText().find("final stage\nJUST SET TIMER EXPLORE TO 137\nthis should be equal: 137\n"),
               std::string::npos);
     EXPECT_TRUE(game.finalMusicOn);
@@ -66,7 +59,7 @@ TEST(GameUpdate, FinalStageWaitsForRouteZeroAndStartsOnce)
     EXPECT_EQ(game.routesAtTop, 0);
     game.enterFinalStage();
     EXPECT_FLOAT_EQ(game.finalTime, 5.0f);
-    EXPECT_EQ(count(rig.logText(), "starting final music!\n"), 1);
+    EXPECT_EQ(countOf(rig.logText(), "starting final music!\n"), 1);
 
     // The banner goes once the final stage has lasted eight seconds.
     EXPECT_TRUE(rig.game.view.bannerVisible);

@@ -109,3 +109,10 @@ CapturedStream::~CapturedStream()
 }
 
 std::string CapturedStream::text() const { return impl->buffer.str(); }
+
+int countOf(const std::string& text, const std::string& line)
+{
+    int n = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+    return n;
+}

@@ -35,3 +35,7 @@ private:
 // The game's textures need an X display even when nothing is shown: uses the
 // one in DISPLAY, or starts a private Xvfb that ends with the test process.
 bool ensureDisplay();
+
+// How many times `line` occurs in `text` (overlaps counted): log lines, with
+// their "\n", in a captured log.
+int countOf(const std::string& text, const std::string& line);
