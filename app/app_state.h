@@ -85,3 +85,5 @@ void leaveToWorldList(App& app);
 // (it stays silent, the others play); nothing while the loader is still at work.
 void reportSilentSounds(App& app);
 void drawBoard(App& app);
+// A frame's start: a black window with the interface drawn on it.
+void drawInterface(App& app);

@@ -30,6 +30,12 @@ void App::setMenuVolumes()
     setMenuSoundVolumes(menuSounds, iface->soundSwitch.volume);
 }
 
+void drawInterface(App& app)
+{
+    app.window.clear(sf::Color(0, 0, 0, 255));
+    app.window.draw(*app.iface);
+}
+
 sf::Vector2f App::mousePosition() const
 {
     const sf::Vector2i position = sf::Mouse::getPosition(window);
@@ -45,11 +51,7 @@ constexpr int levelStartFrame = -2;
 class WindowMenuDrawing : public MenuFrameDrawing {
 public:
     explicit WindowMenuDrawing(App& app) : app(app) {}
-    void background() override
-    {
-        app.window.clear(sf::Color(0, 0, 0, 255));
-        app.window.draw(*app.iface);
-    }
+    void background() override { drawInterface(app); }
 
 private:
     App& app;
@@ -94,8 +96,7 @@ int runFrame(App& app, const std::vector<sf::Event>& events)
         const int screen = app.iface->screen;
         if (onMenuScreen(screen)) return menuFrame(app, events, next);
         if (!onLevelScreen(screen)) {
-            app.window.clear(sf::Color(0, 0, 0, 255));
-            app.window.draw(*app.iface);
+            drawInterface(app);
             return screen;
         }
         if (levelFrame(app, events, next)) return screen;

@@ -12,11 +12,7 @@ namespace {
 class WindowDrawing : public LevelFrameDrawing {
 public:
     explicit WindowDrawing(App& app) : app(app) {}
-    void background() override
-    {
-        app.window.clear(sf::Color(0, 0, 0, 255));
-        app.window.draw(*app.iface);
-    }
+    void background() override { drawInterface(app); }
     void board() override { drawBoard(app); }
 
 private:
