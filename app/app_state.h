@@ -51,6 +51,10 @@ struct App {
     TutorialGate tutorialGate;   // holds the level start until "Well done!" has been read
     float lastTime = 0.0f;
     float frameTime = 0.0f;
+    // Whether the window has the keyboard, as its focus events last said. It
+    // starts true: an X session without a window manager may never send one,
+    // and its keys then go to the window under the pointer, the game's.
+    bool keyboardFocus = true;
     bool exitRequested = false;
     int exitCode = -1;   // set when the game must end at once (a level could not start)
 

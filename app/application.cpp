@@ -132,6 +132,8 @@ int runFrames(App& app)
         sf::Event event;
         while (app.window.pollEvent(event)) {
             if (event.type == sf::Event::Closed) app.exitRequested = true;
+            if (event.type == sf::Event::LostFocus) app.keyboardFocus = false;
+            if (event.type == sf::Event::GainedFocus) app.keyboardFocus = true;
             events.push_back(event);
         }
         const int screen = runFrame(app, events);

@@ -111,7 +111,7 @@ void levelEvent(Game& game, Interface& iface, const TutorialGate& gate, const sf
 
 void holdGrabKeys(Game& game, const LevelFrameInput& input)
 {
-    if (game.view.panel.shown) return;
+    if (game.view.panel.shown || !input.focused) return;
     for (std::size_t k = 0; k < game.routes.size() && k < input.keysHeld.size(); ++k)
         if (input.keysHeld[k]) game.routes[k].holdGrabKey();
 }
@@ -134,7 +134,7 @@ void playFrame(Game& game, Interface& iface, const LevelFrameInput& input, Level
         game.resumeSession();
         outcome.cursor = MouseCursor::Hidden;
     }
-    if (input.finishChord) game.finishRequested = true;
+    if (input.finishChord && input.focused) game.finishRequested = true;
     if (!panel.shown) game.update(input.frameTime);
     drawing.board();
     if (updateLevelClocks(game, iface, input.frameTime)) {
@@ -208,6 +208,15 @@ LevelFrameOutcome stepLevelFrame(Game& game, Interface& iface, TutorialGate& tut
         ++outcome.eventsRead;
         levelEvent(game, iface, tutorialGate, event, input.mouse, outcome);
         if (outcome.leave != LevelLeave::Stay) return outcome;
+    }
+
+    // A level in play pauses once the window has lost the focus, as Space
+    // would pause it (the player resumes it); a panel on its way waits.
+    LevelPanel& panel = game.view.panel;
+    const bool playing = iface.screen == NormalPlay || iface.screen == ExplorePlay;
+    if (!input.focused && playing && !panel.shown && !panel.sliding()) {
+        togglePausePanel(panel, iface);
+        pauseLevel(game, outcome);
     }
 
     // A restart or the level's start from the tutorial set the HUD afresh.

@@ -19,6 +19,9 @@ struct LevelFrameInput {
     std::vector<sf::Event> events;    // the frame's events, in the order they came
     sf::Vector2f mouse;               // the pointer, for clicks on the panel buttons
     bool finishChord = false;         // Q, X and keypad 7 held together: end the level now
+    // The window has the keyboard focus. Without it the keys held are another
+    // program's: they grab nothing, and a level in play pauses.
+    bool focused = true;
     float frameTime = 0.0f;
 };
 

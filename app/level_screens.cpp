@@ -74,6 +74,7 @@ bool levelFrame(App& app, const std::vector<sf::Event>& events, std::size_t& nex
     input.finishChord = sf::Keyboard::isKeyPressed(sf::Keyboard::Q) && sf::Keyboard::isKeyPressed(sf::Keyboard::X) &&
                         sf::Keyboard::isKeyPressed(sf::Keyboard::Numpad7);
     input.frameTime = app.frameTime;
+    input.focused = app.keyboardFocus;
 
     app.menuLoopFade.update(app.frameTime);
     WindowDrawing drawing(app);

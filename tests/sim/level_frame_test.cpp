@@ -58,6 +58,52 @@ TEST(LevelFrame, SpaceClosesThePanelAndTheNextFrameResumes)
     EXPECT_EQ(outcome.cursor, MouseCursor::Hidden);
 }
 
+TEST(LevelFrame, WithoutTheFocusKeysGrabNothingAndPlayPauses)
+{
+    // In play, in the tutorial, and while the player is resuming (the panel
+    // closing): keys held for another window never close a grab hand, and a
+    // level in play pauses as soon as its panel may move.
+    struct Case {
+        const char* what;
+        bool tutorial;
+        bool resuming;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"normal play", false, false, true},
+        {"while resuming", false, true, true},
+        {"tutorial", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRig rig(1, false, 1, c.tutorial);
+        rig.frame(Keys{});
+        if (c.resuming) {
+            rig.step(withEvents({keyPress(sf::Keyboard::Space)}));
+            settlePanel(rig);
+            rig.step(withEvents({keyPress(sf::Keyboard::Space)}));
+            ASSERT_TRUE(rig.game.view.panel.closing);
+        }
+        LevelFrameInput input = withEvents({});
+        input.focused = false;
+        input.keysHeld = {true, true, true, true};
+        input.finishChord = true;
+        for (int f = 0; f < 240; ++f) {
+            const LevelFrameOutcome outcome = rig.step(input);
+            for (const Route& route : rig.game.routes) ASSERT_EQ(route.grabState, GrabState::Idle) << "frame " << f;
+            EXPECT_EQ(outcome.leave, LevelLeave::Stay);
+        }
+        EXPECT_FALSE(rig.game.finishRequested);
+        EXPECT_EQ(rig.game.view.panel.shown, c.pauses);
+        EXPECT_EQ(rig.game.paused, c.pauses);
+        if (!c.pauses) continue;
+        // The focus back, the level stays paused until the player resumes it.
+        input.focused = true;
+        rig.step(input);
+        EXPECT_TRUE(rig.game.view.panel.shown);
+    }
+}
+
 TEST(LevelFrame, ResultsKeysRestartOrGoBackToTheWorldList)
 {
     struct Case {
