@@ -235,8 +235,8 @@ void makingOfClick(Frame& frame)
         frame.outcome.menuVolumes = true;
     }
     const ReferenceBox& box = resetRecordsBox;
-    const sf::FloatRect resetBox(box.left * W / 2048.0f, box.top * W / 2048.0f - letterbox, box.width * W / 2048.0f,
-                                 box.height * W / 2048.0f);
+    const sf::FloatRect resetBox(box.left * W / referenceCanvasWidth, box.top * W / referenceCanvasWidth - letterbox,
+                                 box.width * W / referenceCanvasWidth, box.height * W / referenceCanvasWidth);
     if (firstPage && resetBox.contains(mouse)) {
         iface.resetRecords();
         frame.error();

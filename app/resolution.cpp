@@ -1,7 +1,9 @@
 #include "app/resolution.h"
 #include "board/board_settings.h"
+#include "board/reference_canvas.h"
 #include "board/resolution_variants.h"
 #include "ui/interface.h"
+#include "ui/menu_layout.h"
 
 #include <iostream>
 
@@ -25,11 +27,11 @@ void chooseResolution(Interface& iface)
     iface.referenceWidth = variant.referenceWidth;
     iface.boardFit = fitBoard(W, H);
     const float boardWidth = iface.boardFit.width;
-    iface.boardScale =
-        variant.referenceWidth == 2048.0f ? boardWidth * 0.00048828125f : boardWidth / variant.referenceWidth;
+    iface.boardScale = variant.referenceWidth == referenceCanvasWidth ? boardWidth * (1.0f / referenceCanvasWidth)
+                                                                      : boardWidth / variant.referenceWidth;
     iface.boardOffset = variant.boardOffset;
-    iface.uiScale = H / 1536.0f;
-    iface.pauseDrop = iface.uiScale * 1122.0f;
+    iface.uiScale = H / referenceCanvasHeight;
+    iface.pauseDrop = iface.uiScale * panelDrop;
     const float creature = static_cast<float>(0.6 * static_cast<double>(iface.uiScale));
     iface.creatureSprite.setScale(creature, creature);
     std::cerr << "image " << iface.variantName << " rap " << iface.aspectRatio << " imageX" << iface.referenceWidth

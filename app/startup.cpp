@@ -8,6 +8,7 @@
 #include "audio/sound_banks.h"
 #include "board/anim_tables.h"
 #include "board/board_fit.h"
+#include "board/reference_canvas.h"
 #include "input/bindings.h"
 #include "ui/screens.h"
 
@@ -55,7 +56,7 @@ bool showLoadingPicture(App& app, float W, float H)
     if (!loadPicture(app, app.loadingTexture, loadingPicture)) return false;
     app.loadingTexture.setSmooth(true);
     app.loadingSprite.setTexture(app.loadingTexture);
-    app.loadingSprite.setScale(W / 2048.0f, W / 2048.0f);
+    app.loadingSprite.setScale(W / referenceCanvasWidth, W / referenceCanvasWidth);
     app.loadingSprite.setPosition(0.0f, -pictureLetterbox(W, H));
     app.window.clear(sf::Color(0, 0, 0, 255));
     app.window.draw(app.loadingSprite);

@@ -1,5 +1,5 @@
 // Frame rows of every sprite sheet. Each row: offset x, y from the owner's base,
-// then left, top, width, height on the sheet (reference pixels of a 2048-wide board).
+// then left, top, width, height on the sheet (reference pixels of the board).
 // The asset generator draws the sheets from these same rows.
 #include "board/art_rows.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where every frame of every sprite sheet is: an offset of the sprite from its
 // owner's base position and the rectangle it shows on its sheet, both in
-// reference pixels of a 2048-wide board. These rows are the one source for the
+// reference pixels of the board. These rows are the one source for the
 // game and for the asset generator that draws the sheets, so the two always agree.
 #include "board/anim_tables.h"
 

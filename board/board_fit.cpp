@@ -1,4 +1,5 @@
 #include "board/board_fit.h"
+#include "board/reference_canvas.h"
 
 #include <cmath>
 
@@ -14,5 +15,5 @@ BoardFit fitBoard(float windowWidth, float windowHeight)
 
 float pictureLetterbox(float windowWidth, float windowHeight)
 {
-    return (windowWidth * 1536.0f / 2048.0f - windowHeight) * 0.5f;
+    return (windowWidth * referenceCanvasHeight / referenceCanvasWidth - windowHeight) * 0.5f;
 }

@@ -7,7 +7,7 @@ constexpr double boardAspectWidth = 16.0;
 constexpr double boardAspectHeight = 9.0;
 
 struct BoardFit {
-    float width = 0.0f;   // window pixels across the 2048-wide reference board
+    float width = 0.0f;   // window pixels across the reference board
     float left = 0.0f;    // window x of the board's left edge, whole pixels
 };
 

@@ -9,7 +9,7 @@
 
 struct BoardSettings {
     // Creatures, published once at start-up.
-    float creatureScale = 1.0f;          // board width / 2048 (the window width up to 16:9)
+    float creatureScale = 1.0f;          // board width / canvas width (the window width up to 16:9)
     float creatureOffsetY = 0.0f;        // the variant's board offset, reference pixels
     float rectScale = 1.0f;              // texture rectangle scale
     float offscreenX = 0.0f;             // the window width
@@ -23,7 +23,7 @@ struct BoardSettings {
     int world = 0;
     float boardWidth = 0.0f;
     float boardHeight = 0.0f;
-    float boardScale = 1.0f;             // board width / 2048, as the creature scale
+    float boardScale = 1.0f;             // board width / canvas width, as the creature scale
     float boardOffsetY = 0.0f;           // reference pixels
     const std::vector<sf::Texture>* homeTextures = nullptr;  // one per route
     const std::vector<sf::Texture>* gaugeTextures = nullptr; // one per route

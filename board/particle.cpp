@@ -36,7 +36,7 @@ int fadeAlpha(int fadeLeft, int fadeLength, int fadeDepth)
 
 sf::Vector2f landingBase(const BoardSettings& board, int route)
 {
-    const RefPoint& landing = creatureLanding[route];
+    const ReferencePoint& landing = creatureLanding[route];
     return {board.creatureScale * landing.x + board.boardLeft,
             board.creatureScale * (landing.y - board.creatureOffsetY)};
 }

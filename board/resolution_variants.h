@@ -1,6 +1,6 @@
 #pragma once
-// The board pictures come in three variants, each a band of the 2048 x 1536
-// reference board scaled to one size. The game picks the first variant whose
+// The board pictures come in three variants, each a band of the reference
+// canvas scaled to one size. The game picks the first variant whose
 // aspect ratio bound the window's ratio exceeds; the generator cuts the boards
 // to these bands.
 #include <array>
@@ -17,3 +17,8 @@ constexpr std::array<ResolutionVariantRow, 3> resolutionVariants = {{
     {"1600_1000", 1.5989999999525026, 1600, 1000, 101, 1280},
     {"2048_1536", 0.0, 2048, 1536, 0, 1536},
 }};
+
+// The rows of the board every variant shows (16:9 shows 171 to 1323, the
+// 16:10 variant 101 to 1381 and down to 1253 just below 16:9; 4:3 all of it).
+constexpr float boardSafeTop = 175.0f;
+constexpr float boardSafeBottom = 1250.0f;

@@ -45,9 +45,9 @@ Route::Route(const BoardSettings& board, int routeIndex, float scaleOfVolume)
         sprite.setScale(scale, scale);
     }
 
-    const RefPoint& home = homeBaseTable[world][index];
+    const ReferencePoint& home = homeBaseTable[world][index];
     homeBase = {home.x * scale + board.boardLeft, (home.y - board.boardOffsetY) * scale};
-    const RefPoint& grab = grabHandBase[index];
+    const ReferencePoint& grab = grabHandBase[index];
     grabBase = {grab.x * scale + board.boardLeft, (grab.y - board.boardOffsetY) * scale};
     if (board.homeTextures && index < static_cast<int>(board.homeTextures->size()))
         homeSprite.setTexture((*board.homeTextures)[index]);

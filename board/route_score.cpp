@@ -118,8 +118,8 @@ void Route::setScore(int n)
 sf::Vector2f Route::gaugeSegmentBase(int segment) const
 {
     const BoardSettings& board = *levelBoard;
-    const RefPoint& base = gaugeBase[index];
-    const RefPoint& delta = gaugeDelta[index];
+    const ReferencePoint& base = gaugeBase[index];
+    const ReferencePoint& delta = gaugeDelta[index];
     return {(base.x + delta.x * segment) * board.boardScale + board.boardLeft,
             (base.y + delta.y * segment - board.boardOffsetY) * board.boardScale};
 }

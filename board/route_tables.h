@@ -1,19 +1,16 @@
 #pragma once
-// Constants of the four routes and of their creatures, in reference pixels of a
-// 2048-wide board (multiplied by the board or creature scale where used).
+// Constants of the four routes and of their creatures, in reference pixels of
+// the board (multiplied by the board or creature scale where used).
+#include "board/reference_canvas.h"
 #include <array>
-
-struct RefPoint {
-    float x, y;
-};
 
 // --- creatures (route index) ---
 // displacement of a creature's base at the end of each hop
-constexpr std::array<RefPoint, 4> creatureStep = {{{179.0f, 72.0f}, {-177.0f, 71.8f}, {-203.0f, -81.5f}, {200.0f, -76.0f}}};
+constexpr std::array<ReferencePoint, 4> creatureStep = {{{179.0f, 72.0f}, {-177.0f, 71.8f}, {-203.0f, -81.5f}, {200.0f, -76.0f}}};
 // the third hop ends here; a creature starts two steps before it
-constexpr std::array<RefPoint, 4> creatureRouteEnd = {{{359.0f, 348.0f}, {1347.0f, 321.0f}, {1362.0f, 717.0f}, {365.0f, 730.0f}}};
+constexpr std::array<ReferencePoint, 4> creatureRouteEnd = {{{359.0f, 348.0f}, {1347.0f, 321.0f}, {1362.0f, 717.0f}, {365.0f, 730.0f}}};
 // where the endings play
-constexpr std::array<RefPoint, 4> creatureLanding = {{{547.0f, 397.0f}, {1088.0f, 410.0f}, {1049.0f, 557.0f}, {549.0f, 549.0f}}};
+constexpr std::array<ReferencePoint, 4> creatureLanding = {{{547.0f, 397.0f}, {1088.0f, 410.0f}, {1049.0f, 557.0f}, {549.0f, 549.0f}}};
 // ending a creature plays when it lands with nobody grabbing it: the first,
 // second, third and third ending of routes 0..3 (route 0's landing lasts 11 frames)
 constexpr std::array<int, 4> landingEnding = {0, 1, 2, 2};
@@ -34,14 +31,14 @@ constexpr std::array<std::array<int, 11>, 4> spawnChance = {{
 }};
 
 // --- furniture positions ---
-constexpr std::array<RefPoint, 4> grabHandBase = {{{617, 504}, {1328, 504}, {1345, 794}, {602, 794}}};
+constexpr std::array<ReferencePoint, 4> grabHandBase = {{{617, 504}, {1328, 504}, {1345, 794}, {602, 794}}};
 // The bottom routes' gauges run 60 px below their homes' ground rings, so
 // their first segments leave the homes whole.
-constexpr std::array<RefPoint, 4> gaugeBase = {{{597, 633}, {1355, 632}, {1211, 932}, {726, 940}}};
+constexpr std::array<ReferencePoint, 4> gaugeBase = {{{597, 633}, {1355, 632}, {1211, 932}, {726, 940}}};
 // from one gauge segment to the next
-constexpr std::array<RefPoint, 4> gaugeDelta = {{{-60.0f, -25.0f}, {59.2f, -24.5f}, {69.0f, 27.5f}, {-68.8f, 27.0f}}};
+constexpr std::array<ReferencePoint, 4> gaugeDelta = {{{-60.0f, -25.0f}, {59.2f, -24.5f}, {69.0f, 27.5f}, {-68.8f, 27.0f}}};
 // world x route
-constexpr std::array<std::array<RefPoint, 4>, 4> homeBaseTable = {{
+constexpr std::array<std::array<ReferencePoint, 4>, 4> homeBaseTable = {{
     {{{692, 546}, {1116, 539}, {1118, 749}, {691, 755}}},
     {{{700, 544}, {1123, 542}, {1125, 763}, {699, 759}}},
     {{{693, 545}, {1116, 542}, {1121, 754}, {692, 752}}},

@@ -1,6 +1,7 @@
 #include "board/set_board.h"
 
 #include "board/board_settings.h"
+#include "board/reference_canvas.h"
 
 #include <memory>
 
@@ -28,6 +29,6 @@ void setBoardLevel(BoardSettings& board, const std::vector<sf::Texture>& homeTex
     board.boardHeight = height;
     board.boardOffsetY = verticalOffset;
     board.world = world;
-    board.boardScale = width * (1.0f / 2048.0f);
+    board.boardScale = width * (1.0f / referenceCanvasWidth);
     board.rectScale = 1.0f;
 }

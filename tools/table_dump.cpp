@@ -5,7 +5,6 @@
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
 #include "board/board_fit.h"
-#include "board/board_rect.h"
 #include "board/ending_kinds.h"
 #include "board/keycap_layout.h"
 #include "board/resolution_variants.h"
@@ -227,7 +226,7 @@ void worlds(Json& json)
 void menus(Json& json)
 {
     json.key("referenceSize");
-    json.list(std::array<int, 2>{2048, 1536});
+    json.list(std::array<int, 2>{referenceCanvasPixelWidth, referenceCanvasPixelHeight});
     json.key("labelCount");
     json.number(LabelCount);
     json.key("makingOfPageCount");
@@ -326,7 +325,7 @@ void mixLevels(Json& json)
     json.list(mix::routePan);
 }
 
-void rect(Json& json, const BoardRect& r)
+void rect(Json& json, const ReferenceBox& r)
 {
     json.list(std::array<float, 4>{r.left, r.top, r.width, r.height});
 }
@@ -336,11 +335,11 @@ void board(Json& json)
 {
     json.key("keycaps");
     json.beginList();
-    for (const BoardRect& cap : boardKeycaps) rect(json, cap);
+    for (const ReferenceBox& cap : boardKeycaps) rect(json, cap);
     json.endList();
     json.key("tutorialKeycaps");
     json.beginList();
-    for (const BoardRect& cap : tutorialKeycaps) rect(json, cap);
+    for (const ReferenceBox& cap : tutorialKeycaps) rect(json, cap);
     json.endList();
     // the routes whose large keycap each step shows, from the first words to "Well done!"
     json.key("tutorialStepRoutes");

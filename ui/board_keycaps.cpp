@@ -46,9 +46,9 @@ std::string keycapLabel(const Binding& binding)
     return name;
 }
 
-sf::FloatRect boardToWindow(const BoardRect& rect, const BoardFit& fit, float offsetY)
+sf::FloatRect boardToWindow(const ReferenceBox& rect, const BoardFit& fit, float offsetY)
 {
-    const float scale = fit.width / 2048.0f;
+    const float scale = fit.width / referenceCanvasWidth;
     return {fit.left + rect.left * scale, (rect.top - offsetY) * scale, rect.width * scale, rect.height * scale};
 }
 

@@ -4,7 +4,7 @@
 // of each route the step is about. The names come from the bindings in force
 // when the level starts, so a rebound key shows its new name.
 #include "board/board_fit.h"
-#include "board/board_rect.h"
+#include "board/reference_canvas.h"
 #include "input/bindings.h"
 
 #include <SFML/Graphics.hpp>
@@ -16,7 +16,7 @@
 std::string keycapLabel(const Binding& binding);
 
 // A board rectangle in window pixels, for a board `fit` cut `offsetY` reference pixels from its top.
-sf::FloatRect boardToWindow(const BoardRect& rect, const BoardFit& fit, float offsetY);
+sf::FloatRect boardToWindow(const ReferenceBox& rect, const BoardFit& fit, float offsetY);
 
 class BoardKeycaps {
 public:

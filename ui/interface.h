@@ -5,6 +5,7 @@
 // level shows comes from the level's own view, which the interface only reads.
 #include "audio/sound_switch.h"
 #include "board/board_fit.h"
+#include "board/reference_canvas.h"
 #include "game/level_view.h"
 #include "profile/profile_origin.h"
 #include "ui/board_keycaps.h"
@@ -148,7 +149,7 @@ public:
     std::vector<std::unique_ptr<sf::Text>> worldTimeTexts;
     float windowWidth = 0.0f;
     float windowHeight = 0.0f;
-    float referenceWidth = 2048.0f;
+    float referenceWidth = referenceCanvasWidth;
     float boardScale = 1.0f;
     BoardFit boardFit;
     float uiScale = 1.0f;

@@ -19,9 +19,11 @@ void Interface::placeVolumeFrame(int frame)
     const float s = uiScale;
     // The icon's reference point lies on the making-of slide, which follows the window width.
     const float L = letterbox();
+    const float W = windowWidth;
     volumeAnimSprite.setPosition(
-        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.x) + volumeIconAt.x * windowWidth / 2048.0f)),
-        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.y) + volumeIconAt.y * windowWidth / 2048.0f - L)));
+        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.x) + volumeIconAt.x * W / referenceCanvasWidth)),
+        static_cast<float>(
+            static_cast<int>(s * static_cast<float>(offset.y) + volumeIconAt.y * W / referenceCanvasWidth - L)));
     volumeAnimSprite.setTexture(volumeAnimTexture);
     volumeAnimSprite.setTextureRect(scaledRect(interfaceFrameRect(frame), frameRectScale));
 }
@@ -67,16 +69,17 @@ void Interface::placeCreature(int item, bool rightColumn)
     if (item >= 0 && item <= 3) item = worldTrack[item];
     if (!rightColumn) {
         if (item >= 0 && item <= 4) {
-            creatureBaseX = static_cast<std::int32_t>(creatureLeftRows[item].x * s + 179.0f * s + slideX);
-            creatureBaseY = static_cast<std::int32_t>(creatureLeftRows[item].y * s + 171.0f * s);
+            creatureBaseX = static_cast<std::int32_t>(creatureLeftRows[item].x * s + listColumnInset * s + slideX);
+            creatureBaseY = static_cast<std::int32_t>(creatureLeftRows[item].y * s + normalListTop * s);
         } else if (item == ListTutorialRow) {
-            creatureBaseX = static_cast<std::int32_t>(creatureTutorialRow.x * s + 179.0f * s + slideX);
-            creatureBaseY = static_cast<std::int32_t>(creatureTutorialRow.y * s + 171.0f * s);
+            creatureBaseX = static_cast<std::int32_t>(creatureTutorialRow.x * s + listColumnInset * s + slideX);
+            creatureBaseY = static_cast<std::int32_t>(creatureTutorialRow.y * s + normalListTop * s);
         }
     } else if (item >= 0 && item <= 4) {
         const float labelWidth = static_cast<float>(labelTextures[5].getSize().x);
         creatureBaseX = static_cast<std::int32_t>(creatureRightRows[item].x * s + slideX + windowWidth
-                                                  - (labelWidth + 179.0f) * s);
-        creatureBaseY = static_cast<std::int32_t>(creatureRightRows[item].y * s + 156.0f * windowHeight / 1536.0f);
+                                                  - (labelWidth + listColumnInset) * s);
+        creatureBaseY =
+            static_cast<std::int32_t>(creatureRightRows[item].y * s + referenceToWindowY(exploreListTop, windowHeight));
     }
 }

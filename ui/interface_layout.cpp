@@ -21,14 +21,15 @@ void Interface::placeLabel(int label, float dx, float dy)
     sf::Sprite& sprite = labelSprites[label];
     const float textureWidth = static_cast<float>(labelTextures[label].getSize().x);
     sprite.setPosition(
-        (textureWidth * 0.5f + labelAnchors[label].x) * windowWidth / 2048.0f + dx - sprite.getGlobalBounds().width / 2.0f,
-        labelAnchors[label].y * windowHeight / 1536.0f + dy);
+        referenceToWindowX(textureWidth * 0.5f + labelAnchors[label].x, windowWidth) + dx
+            - sprite.getGlobalBounds().width / 2.0f,
+        referenceToWindowY(labelAnchors[label].y, windowHeight) + dy);
 }
 
 void Interface::showMenuBackground()
 {
     backgroundSprite.setTexture(centreTexture, true);
-    backgroundSprite.setScale(windowWidth / 2048.0f, windowHeight / 1536.0f);
+    backgroundSprite.setScale(windowWidth / referenceCanvasWidth, windowHeight / referenceCanvasHeight);
 }
 
 void Interface::showBoard()

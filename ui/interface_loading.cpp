@@ -3,6 +3,7 @@
 #include "board/board_fit.h"
 #include "ui/medallion_place.h"
 #include "ui/menu_choices.h"
+#include "ui/menu_layout.h"
 
 static void styleText(sf::Text& text, const sf::Font& font, unsigned size, const char* string, sf::Color colour)
 {
@@ -60,7 +61,7 @@ bool Interface::loadMenuGraphics()
 
     // Pictures drawn at another size than their own look better smoothed;
     // the dots stay crisp.
-    if (W * (1.0f / 2048.0f) != 1.0f) {
+    if (W * (1.0f / referenceCanvasWidth) != 1.0f) {
         centreTexture.setSmooth(true);
         pauseTexture.setSmooth(true);
         boardTexture.setSmooth(true);
@@ -83,8 +84,8 @@ bool Interface::loadMenuGraphics()
     medallionSprite.setScale(medal.scale, medal.scale);
     medallionSprite.setPosition(medal.centreX, medal.centreY);
 
-    sidePanelSprite.setScale(W / 2048.0f, H / 1536.0f);
-    pauseSprite.setScale(W / 2048.0f, H / 1536.0f);
+    sidePanelSprite.setScale(W / referenceCanvasWidth, H / referenceCanvasHeight);
+    pauseSprite.setScale(W / referenceCanvasWidth, H / referenceCanvasHeight);
     scoreSprite.setScale(uiScale, uiScale);
 
     for (int i = LabelTitle; i <= LabelExplore; ++i) {
@@ -102,20 +103,20 @@ bool Interface::loadMenuGraphics()
 
     hudText.setScale(uiScale, uiScale);
     const sf::FloatRect hud = hudText.getGlobalBounds();
-    hudText.setPosition(W / 2.0f - hud.width / 2.0f, H - 50.0f - hud.height);
+    hudText.setPosition(W / 2.0f - hud.width / 2.0f, H - hudTextLift - hud.height);
     for (sf::Text* text : {&resultText, &hudSubText}) {
         text->setScale(uiScale, uiScale);
         const sf::FloatRect bounds = text->getGlobalBounds();
-        text->setPosition(W / 2.0f - bounds.width / 2.0f, 500.0f * uiScale - bounds.height);
+        text->setPosition(W / 2.0f - bounds.width / 2.0f, resultLineBottom * uiScale - bounds.height);
     }
 
     pauseSprite.setPosition(0.0f, -pauseDrop);
     sidePanelSprite.setPosition(W, 0.0f);
 
     // A 4:3 slide scaled to the window width, centred vertically.
-    pageSprite.setScale(W / 2048.0f, W / 2048.0f);
+    pageSprite.setScale(W / referenceCanvasWidth, W / referenceCanvasWidth);
     pageSprite.setPosition(0.0f, -pictureLetterbox(W, H));
-    nextPageSprite.setScale(W / 2048.0f, W / 2048.0f);
+    nextPageSprite.setScale(W / referenceCanvasWidth, W / referenceCanvasWidth);
     return true;
 }
 

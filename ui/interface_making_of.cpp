@@ -59,14 +59,14 @@ void Interface::leaveMakingOf()
 void Interface::setSidePanelPicture()
 {
     if (hoveredSide != SideBottom) {
-        sidePanelSprite.setScale(windowWidth / 2048.0f, windowHeight / 1536.0f);
+        sidePanelSprite.setScale(windowWidth / referenceCanvasWidth, windowHeight / referenceCanvasHeight);
         // Only sides 0 to 3 have a texture slot; "no side" keeps the current picture.
         if (hoveredSide >= 0 && hoveredSide < static_cast<int>(sideTextures.size()))
             showPicture(sidePanelSprite, sideTextures[hoveredSide]);
         return;
     }
     // A making-of slide keeps its proportions: the letterbox stays outside the window.
-    sidePanelSprite.setScale(windowWidth / 2048.0f, windowWidth / 2048.0f);
+    sidePanelSprite.setScale(windowWidth / referenceCanvasWidth, windowWidth / referenceCanvasWidth);
     if (loadMakingOfSlide(static_cast<unsigned>(makingOfPage)))
         showPicture(sidePanelSprite, makingOfTextures[makingOfPage]);
     else

@@ -28,14 +28,15 @@ void Interface::placePanelContents()
     backgroundSprite.setPosition(slideX - panelTargetX, slideY - panelTargetY);
     for (int i = LabelTitle; i <= LabelExplore; ++i) placeLabel(i, slideX - panelTargetX, slideY - panelTargetY);
 
-    const float leftColumn = slideX + 179.0f * s;
-    const float rightColumn = slideX + W - (static_cast<float>(labelTextures[LabelExploreList].getSize().x) + 179.0f) * s;
-    labelSprites[LabelNormalList].setPosition(leftColumn, 171.0f * H / 1536.0f + slideY);
-    labelSprites[LabelExploreList].setPosition(rightColumn, 156.0f * H / 1536.0f + slideY);
+    const float leftColumn = slideX + listColumnInset * s;
+    const float rightColumn =
+        slideX + W - (static_cast<float>(labelTextures[LabelExploreList].getSize().x) + listColumnInset) * s;
+    labelSprites[LabelNormalList].setPosition(leftColumn, referenceToWindowY(normalListTop, H) + slideY);
+    labelSprites[LabelExploreList].setPosition(rightColumn, referenceToWindowY(exploreListTop, H) + slideY);
     for (int i : {LabelBackRight, LabelBackLeft}) {
         const float textureWidth = static_cast<float>(labelTextures[i].getSize().x);
         labelSprites[i].setPosition(
-            (textureWidth * 0.5f + labelAnchors[i].x) * W / 2048.0f + slideX - labelSprites[i].getGlobalBounds().width / 2.0f,
+            referenceToWindowX(textureWidth * 0.5f + labelAnchors[i].x, W) + slideX - labelSprites[i].getGlobalBounds().width / 2.0f,
             labelAnchors[i].y * s + slideY);
     }
     // The rows follow the panel sideways only.
@@ -43,9 +44,9 @@ void Interface::placePanelContents()
         sf::Text& time = *worldTimeTexts[i];
         const float centred = timeRows[i].x * s - time.getGlobalBounds().width / 2.0f;
         time.setPosition(rightColumn + std::max(centred, (exploreRowBoxes.left + exploreTimeInset) * s),
-                         156.0f * s + timeRows[i].y * s);
-        worldScoreTexts[i]->setPosition(leftColumn + scoreRows[i].x * s, 171.0f * s + scoreRows[i].y * s);
-        dotsSprites[i].setPosition(leftColumn + dotsRows[i].x * s, 171.0f * s + dotsRows[i].y * s);
+                         exploreListTop * s + timeRows[i].y * s);
+        worldScoreTexts[i]->setPosition(leftColumn + scoreRows[i].x * s, normalListTop * s + scoreRows[i].y * s);
+        dotsSprites[i].setPosition(leftColumn + dotsRows[i].x * s, normalListTop * s + dotsRows[i].y * s);
     }
 }
 
@@ -82,7 +83,7 @@ bool Interface::slideLevelPanel(bool opening, float dt)
     pauseSprite.setPosition(slideX, slideY);
     for (int i = LabelPauseQuit; i < LabelCount; ++i) placeLabel(i, slideX, slideY);
     resultText.setPosition(windowWidth / 2.0f + slideX - resultText.getGlobalBounds().width / 2.0f,
-                           645.0f * windowHeight / 1536.0f + slideY);
+                           referenceToWindowY(resultLineTop, windowHeight) + slideY);
     if (t < 1.0f) return false;
     slideProgress = 0.0f;
     return true;
@@ -99,8 +100,8 @@ void Interface::startHudRise()
     hudRise = -static_cast<float>(scoreTexture.getSize().y) * uiScale;
     hudRiseProgress = 0.0f;
     centreAt(scoreSprite, scoreSprite.getGlobalBounds(), windowWidth, windowHeight);
-    centreAt(hudText, hudText.getGlobalBounds(), windowWidth, windowHeight + 80.0f * uiScale);
-    centreAt(hudSubText, hudSubText.getGlobalBounds(), windowWidth, windowHeight + 40.0f * uiScale);
+    centreAt(hudText, hudText.getGlobalBounds(), windowWidth, windowHeight + hudRiseTextDrop * uiScale);
+    centreAt(hudSubText, hudSubText.getGlobalBounds(), windowWidth, windowHeight + hudRiseSubTextDrop * uiScale);
     hudRising = true;
 }
 
@@ -111,8 +112,8 @@ void Interface::updateHudRise(float dt)
     hudRiseProgress = t;
     const float k = (1.0f - ease(t)) * hudRise + hudBaseY;
     centreAt(scoreSprite, scoreSprite.getGlobalBounds(), windowWidth, k);
-    centreAt(hudText, hudText.getGlobalBounds(), windowWidth, k + 80.0f * uiScale);
-    centreAt(hudSubText, hudSubText.getGlobalBounds(), windowWidth, k + 40.0f * uiScale);
+    centreAt(hudText, hudText.getGlobalBounds(), windowWidth, k + hudRiseTextDrop * uiScale);
+    centreAt(hudSubText, hudSubText.getGlobalBounds(), windowWidth, k + hudRiseSubTextDrop * uiScale);
     if (t == 1.0f) {
         hudRiseProgress = 0.0f;
         hudRising = false;

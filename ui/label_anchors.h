@@ -1,18 +1,12 @@
 #pragma once
-// Where each label picture sits on the 2048 x 1536 reference canvas, and the rows
+// Where each label picture sits on the reference canvas, and the rows
 // of the world lists on the side panels (reference units, scaled by uiScale).
 #include "ui/menu_layout.h"
 
 #include <array>
 
-// A point on the reference canvas.
-struct ReferencePoint {
-    float x;
-    float y;
-};
-
 constexpr std::array<ReferencePoint, 17> labelAnchors = {{
-    {635, 72}, {1476, 666}, {800, 1226}, {76, 666}, {179, normalListTop}, {179, exploreListTop},
+    {635, 72}, {1476, 666}, {800, 1226}, {76, 666}, {listColumnInset, normalListTop}, {listColumnInset, exploreListTop},
     {1840, 580}, {0, 620}, {347, 202}, {856, 184}, {1476, 192}, {347, 202},
     {658, 190}, {1476, 192}, {675, 394}, {785, 189}, {666, 407},
 }};

@@ -16,7 +16,7 @@ static float keepOffEdges(float y, float height)
 // Bands exclude their lower and include their upper reference bound.
 static bool inBand(float y, float height, float lower, float upper)
 {
-    return y > lower * height / 1536.0f && y <= upper * height / 1536.0f;
+    return y > referenceToWindowY(lower, height) && y <= referenceToWindowY(upper, height);
 }
 
 static bool completed(const std::vector<float>& progress, int track)
@@ -41,8 +41,8 @@ int panelButtonAt(float x, float y, float width, float height)
     y = keepOffEdges(y, height);
     for (std::size_t i = 0; i < panelButtons.size(); ++i) {
         const ReferenceBox& b = panelButtons[i];
-        if (y > b.top * height / 1536.0f && y < (b.top + b.height) * height / 1536.0f &&
-            x > b.left * width / 2048.0f && x < (b.left + b.width) * width / 2048.0f)
+        if (y > referenceToWindowY(b.top, height) && y < referenceToWindowY(b.top + b.height, height) &&
+            x > referenceToWindowX(b.left, width) && x < referenceToWindowX(b.left + b.width, width))
             return static_cast<int>(i) + PanelLeftButton;   // in the order of PanelButton
     }
     return NoPanelButton;
@@ -54,8 +54,8 @@ int exploreListItemAt(float x, float y, float width, float height, const std::ve
     int item = ListNothing;
     for (std::size_t row = 0; row + 1 < exploreListEdges.size(); ++row)
         if (inBand(y, height, exploreListEdges[row], exploreListEdges[row + 1])) item = rowWorld[row];
-    if (x <= exploreListMargins.left * width / 2048.0f) item = ListLeftMargin;
-    if (x >= exploreListMargins.right * width / 2048.0f) return ListRightMargin;
+    if (x <= referenceToWindowX(exploreListMargins.left, width)) item = ListLeftMargin;
+    if (x >= referenceToWindowX(exploreListMargins.right, width)) return ListRightMargin;
     if (item >= 0 && item <= 3 && !completed(progress, worldTrack[item])) return ListLockedWorld;
     return item;
 }
@@ -67,8 +67,8 @@ int normalListItemAt(float x, float y, float width, float height)
     if (inBand(y, height, normalListEdges[0], normalListEdges[1])) item = ListTutorialRow;
     for (std::size_t row = 0; row + 2 < normalListEdges.size(); ++row)
         if (inBand(y, height, normalListEdges[row + 1], normalListEdges[row + 2])) item = rowWorld[row];
-    if (x <= normalListMargins.left * width / 2048.0f) item = ListLeftMargin;
-    if (x >= normalListMargins.right * width / 2048.0f) item = ListRightMargin;
+    if (x <= referenceToWindowX(normalListMargins.left, width)) item = ListLeftMargin;
+    if (x >= referenceToWindowX(normalListMargins.right, width)) item = ListRightMargin;
     return item;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Where the menus' pointer targets stand, in reference pixels of the 2048 x 1536
+// Where the menus' pointer targets stand, in reference pixels of the reference
 // canvas: the pointer tests of the game, the menu pictures of the asset
 // generator and the end-to-end tests (through the table dump) all read them here.
+#include "board/reference_canvas.h"
 #include <array>
 
 // Normal world list: the edges of its bands, top to bottom. The first band is
@@ -26,18 +27,18 @@ constexpr float exploreTimeInset = 16;
 // Reference y of the top of each list's picture (the label drawn over the panel).
 constexpr float normalListTop = 171;
 constexpr float exploreListTop = 156;
+// How far each list's picture stands in from its side of the window, scaled
+// with the labels: the normal list's left edge, the explore list's right edge.
+constexpr float listColumnInset = 179;
 
 // The reset box on the first making-of page. Its y is measured on the slide,
 // which spans the window's width and sits a letterbox above the window's top.
-struct ReferenceBox {
-    float left, top, width, height;
-};
 constexpr ReferenceBox resetRecordsBox = {1309, 504, 56, 34};
 
 // The medallion in the middle of the main menu, a picture of its own drawn over
 // the stretched background with one scale for both directions: its size at the
-// reference height (its scale there is the window's height over 1536) and its
-// centre on the reference canvas, which moves with the background. On windows
+// canvas height (its scale there is the window's height over the canvas's) and
+// its centre on the reference canvas, which moves with the background. On windows
 // squarer than about 3:2 it keeps to `mostWidthShare` of the window's width
 // instead: the side labels stand at shares of the width, and stay clear of it.
 struct MedallionLayout {
@@ -50,12 +51,23 @@ constexpr MedallionLayout medallion = {880, 560, 1024, 768, 0.38f};
 // The pause and results panel's two buttons (left, then right), in reference
 // pixels of the panel as it stands when fully down.
 constexpr std::array<ReferenceBox, 2> panelButtons = {{{242, 165, 279, 372}, {1524, 165, 344, 372}}};
+// How far the panel stands above the window while hidden: its drawn height.
+constexpr float panelDrop = 1122;
 // The panel's light box between them: the result line, or the keys while paused.
 constexpr ReferenceBox panelTextBox = {560, 600, 928, 220};
+// The top of the result line while the panel slides.
+constexpr float resultLineTop = 645;
+// Where the result line and the HUD's second number end before they move: their
+// bottom this far down, in reference pixels.
+constexpr float resultLineBottom = 500;
+
+// The HUD under the board: the score text's bottom stands this many window
+// pixels above the window's bottom. While the score picture rises, the score
+// text and the second number follow this far below its top (reference pixels).
+constexpr float hudTextLift = 50;
+constexpr float hudRiseTextDrop = 80;
+constexpr float hudRiseSubTextDrop = 40;
 
 // Where the volume icon's frames are placed on the first making-of page (each
 // frame's own offset is added, see interfaceRows); the page is drawn around it.
-struct ReferenceSpot {
-    float x, y;
-};
-constexpr ReferenceSpot volumeIconAt = {1267, 945};
+constexpr ReferencePoint volumeIconAt = {1267, 945};

@@ -2,6 +2,7 @@
 // there, on every world, and stay inside the rows every window shape shows.
 #include "board/board_obstacles.h"
 #include "board/keycap_layout.h"
+#include "board/resolution_variants.h"
 #include "board/tutorial_layout.h"
 #include "game/tutorial_gate.h"
 #include "input/key_names.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct Placed {
     std::string what;
-    BoardRect rect;
+    ReferenceBox rect;
 };
 
 std::vector<Placed> everythingPlaced()

@@ -2,6 +2,8 @@
 #include "app/frame_time.h"
 #include "app/resolution.h"
 #include "board/board_fit.h"
+#include "board/reference_canvas.h"
+#include "board/resolution_variants.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -39,6 +41,21 @@ TEST(Resolution, VariantFollowsTheWindowShape)
         EXPECT_EQ(variant.referenceWidth, c.referenceWidth);
         EXPECT_EQ(variant.boardOffset, c.boardOffset);
     }
+}
+
+// Each variant's picture is a band of the reference canvas, its full width,
+// scaled without changing its shape; the squarest shows the whole canvas.
+TEST(Resolution, VariantBandsAreWholeWidthCutsOfTheReferenceCanvas)
+{
+    for (const ResolutionVariantRow& v : resolutionVariants) {
+        EXPECT_GE(v.offset, 0) << v.name;
+        EXPECT_LE(v.offset + v.band, referenceCanvasPixelHeight) << v.name;
+        EXPECT_EQ(v.band * v.width, referenceCanvasPixelWidth * v.height) << v.name;
+    }
+    const ResolutionVariantRow& whole = resolutionVariants.back();
+    EXPECT_EQ(whole.offset, 0);
+    EXPECT_EQ(whole.band, referenceCanvasPixelHeight);
+    EXPECT_EQ(static_cast<float>(whole.width), referenceCanvasWidth);
 }
 
 TEST(Resolution, BoardFitsByHeightOnScreensWiderThanSixteenNine)

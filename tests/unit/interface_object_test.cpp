@@ -404,7 +404,7 @@ TEST_F(InterfaceWindowTest, TutorialPicturesLoadInOrder)
     // Each picture covers its layout rectangle on the board, whatever its file's size.
     const float k = W / 2048.0f;
     for (int j : {0, 4, 5}) {
-        const BoardRect rect = tutorialPictureRect(j);
+        const ReferenceBox rect = tutorialPictureRect(j);
         const sf::FloatRect at = iface->tutorialSprites[j].getGlobalBounds();
         EXPECT_FLOAT_EQ(at.left, std::round(rect.left * k)) << j;
         EXPECT_FLOAT_EQ(at.top, std::round((rect.top - 171.0f) * k)) << j;

@@ -1,5 +1,5 @@
 // graphs/Board/plateau_<world>_<variant>.jpg: the board of each world, drawn
-// once on the 2048 x 1536 reference canvas and cut to each variant's band.
+// once on the reference canvas and cut to each variant's band.
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
 #include "board/resolution_variants.h"
@@ -15,7 +15,7 @@ namespace {
 
 constexpr float pi = 3.14159265358979f;
 
-Point at(RefPoint p)
+Point at(ReferencePoint p)
 {
     return {p.x, p.y};
 }
@@ -39,7 +39,7 @@ void drawRoute(Canvas& board, int r)
     stops[3] = feet(rows[specialFirstRow[size_t(r)][size_t(landing)] + specialLeadIn], at(creatureLanding[size_t(r)]));
 
     // From the corner, through every hop, to the landing spot.
-    Point corner{r == 0 || r == 3 ? 0.f : 2048.f, r < 2 ? 0.f : 1536.f};
+    Point corner{r == 0 || r == 3 ? 0.f : referenceCanvasWidth, r < 2 ? 0.f : referenceCanvasHeight};
     Point from = corner;
     for (const Point& stop : stops) {
         board.line(from, stop, 34, withAlpha(darker(colour, 0.5f), 0.55f));
@@ -61,7 +61,7 @@ void drawFurnitureSpots(Canvas& board, int world, int r)
     // Gauge track: one slot per segment, where the segments will light up.
     for (int i = 0; i < gaugeSegmentCount; ++i) {
         const ArtRow& row = gaugeRows[gaugeFirstRow[r] + i * gaugeStateCount];
-        const RefPoint base = gaugeBase[size_t(r)], delta = gaugeDelta[size_t(r)];
+        const ReferencePoint base = gaugeBase[size_t(r)], delta = gaugeDelta[size_t(r)];
         float x = base.x + delta.x * i + row.x, y = base.y + delta.y * i + row.y;
         float cx = x + row.width / 2.f, cy = y + row.height / 2.f;
         board.fill(roundRectShape(cx - row.width * 0.28f, cy - row.height * 0.3f, row.width * 0.56f,
@@ -70,13 +70,13 @@ void drawFurnitureSpots(Canvas& board, int world, int r)
     }
     // Grab hand spot.
     const ArtRow& hand = grabHandRows[world][r][0];
-    const RefPoint grab = grabHandBase[size_t(r)];
+    const ReferencePoint grab = grabHandBase[size_t(r)];
     Point g{grab.x + hand.x + hand.width / 2.f, grab.y + hand.y + hand.height / 2.f};
     board.fill(ellipseShape(g.x, g.y, 58, 46, 40), withAlpha(rgb(255, 255, 255), 0.18f));
     board.outline(ellipseShape(g.x, g.y, 58, 46, 40), 5, withAlpha(colour, 0.8f));
     // Home spot, under the home sprite.
     const ArtRow& home = homeRows[world][r][0];
-    const RefPoint homeAt = homeBaseTable[size_t(world)][size_t(r)];
+    const ReferencePoint homeAt = homeBaseTable[size_t(world)][size_t(r)];
     Point h{homeAt.x + home.x + home.width / 2.f, homeAt.y + home.y + home.height * 0.8f};
     board.fill(ellipseShape(h.x, h.y, home.width * 0.5f, home.height * 0.2f, 48), withAlpha(darker(colour, 0.3f), 0.6f));
 }
@@ -84,11 +84,11 @@ void drawFurnitureSpots(Canvas& board, int world, int r)
 Canvas referenceBoard(int world)
 {
     WorldPalette p = worldPalette(world);
-    Canvas board(2048, 1536);
-    board.verticalGradient(0, 1536, p.skyTop, p.skyBottom);
+    Canvas board(referenceCanvasPixelWidth, referenceCanvasPixelHeight);
+    board.verticalGradient(0, referenceCanvasHeight, p.skyTop, p.skyBottom);
     ArtRandom scatter(unsigned(world + 1));
     for (int i = 0; i < 260; ++i) {
-        float x = scatter.range(0, 2048), y = scatter.range(0, 1536), r = scatter.range(2, 9);
+        float x = scatter.range(0, referenceCanvasWidth), y = scatter.range(0, referenceCanvasHeight), r = scatter.range(2, 9);
         board.fill(ellipseShape(x, y, r, r, 12), withAlpha(p.accent, scatter.range(0.1f, 0.35f)));
     }
     drawWorldMotif(board, world);
@@ -115,10 +115,10 @@ void writeBoards(FolderOutput& out)
         Canvas board = referenceBoard(w);
         for (const ResolutionVariantRow& v : resolutionVariants) {
             std::string name = "plateau_" + std::to_string(w) + "_" + v.name + ".jpg";
-            if (v.width == 2048)
+            if (v.width == referenceCanvasPixelWidth)
                 out.save(board, name);
             else
-                out.save(board.resampled(0, float(v.offset), 2048, float(v.band), v.width, v.height), name);
+                out.save(board.resampled(0, float(v.offset), referenceCanvasWidth, float(v.band), v.width, v.height), name);
         }
     }
 }

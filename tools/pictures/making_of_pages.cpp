@@ -3,6 +3,7 @@
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
 #include "base/world_tables.h"
+#include "board/resolution_variants.h"
 #include "tools/pictures/creature_look.h"
 #include "tools/pictures/palette.h"
 #include "tools/pictures/picture_folders.h"
@@ -52,7 +53,7 @@ void keyCap(Canvas& c, const TextWriter& text, float cx, float cy, float size, c
 void boardThumb(Canvas& c, int world, float left, float top, float width)
 {
     float height = width * 0.75f;
-    Canvas board = boardPicture(world).resampled(0, 0, 2048, 1536, int(width), int(height));
+    Canvas board = boardPicture(world).resampled(0, 0, referenceCanvasWidth, referenceCanvasHeight, int(width), int(height));
     c.fill(roundRectShape(left - 8, top - 8, width + 16, height + 16, 14), rgb(60, 50, 80));
     c.draw(board, int(left), int(top));
 }
@@ -279,9 +280,10 @@ const std::vector<Page>& pages()
          [](Canvas& c, const TextWriter& text) {
              boardThumb(c, 3, artLeft + 40, artTop + 20, 580);
              // The bands the wide variants keep of it.
-             const float top = artTop + 20, scale = 580 / 2048.f;
-             c.outline(rectShape(artLeft + 40, top + 171 * scale, 580, 1152 * scale), 6, rgb(255, 214, 96));
-             c.outline(rectShape(artLeft + 40, top + 101 * scale, 580, 1280 * scale), 4, rgb(255, 255, 255));
+             const float top = artTop + 20, scale = 580 / referenceCanvasWidth;
+             const ResolutionVariantRow &wide = resolutionVariants[0], &tall = resolutionVariants[1];
+             c.outline(rectShape(artLeft + 40, top + wide.offset * scale, 580, wide.band * scale), 6, rgb(255, 214, 96));
+             c.outline(rectShape(artLeft + 40, top + tall.offset * scale, 580, tall.band * scale), 4, rgb(255, 255, 255));
              text.write(c, "16:9", artLeft + 700, artTop + 180, 56, rgb(200, 150, 30));
              text.write(c, "16:10", artLeft + 700, artTop + 270, 56, ink);
              text.write(c, "4:3, the whole board", artLeft + 700, artTop + 360, 56, ink);
@@ -376,9 +378,9 @@ void arrow(Canvas& c, float x, float y, bool right)
 Canvas pagePicture(const TextWriter& text, int page)
 {
     const Page& slide = pages()[size_t(page)];
-    Canvas c(2048, 1536);
-    c.verticalGradient(0, 1536, rgb(250, 246, 236), rgb(230, 222, 246));
-    c.fill(rectShape(0, 450, 2048, 10), routeColour(page % 4));
+    Canvas c(referenceCanvasPixelWidth, referenceCanvasPixelHeight);
+    c.verticalGradient(0, referenceCanvasHeight, rgb(250, 246, 236), rgb(230, 222, 246));
+    c.fill(rectShape(0, 450, referenceCanvasWidth, 10), routeColour(page % 4));
     text.write(c, slide.title, 140, 420, 96, rgb(44, 34, 70));
     float y = page == 0 ? 620 : 550;   // the first page keeps its top right for the reset box
     for (const char* line : slide.lines) {

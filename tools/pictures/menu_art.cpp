@@ -29,8 +29,8 @@ void drawCreatureAt(Canvas& canvas, int route, float cx, float bottom, float siz
 
 Canvas loadingPicture(const TextWriter& text)
 {
-    Canvas c(2048, 1536);
-    c.verticalGradient(0, 1536, rgb(16, 14, 30), rgb(52, 36, 84));
+    Canvas c(referenceCanvasPixelWidth, referenceCanvasPixelHeight);
+    c.verticalGradient(0, referenceCanvasHeight, rgb(16, 14, 30), rgb(52, 36, 84));
     c.glow(1024, 700, 700, rgb(120, 90, 200, 120));
     text.writeCentred(c, "ZENTREL", 1024, 720, 260, rgb(250, 244, 230));
     text.writeCentred(c, "Loading...", 1024, 900, 80, rgb(200, 190, 230));
@@ -45,18 +45,20 @@ Canvas loadingPicture(const TextWriter& text)
 // picture of its own that the game scales alike both ways.
 Canvas centrePicture()
 {
-    Canvas c(2048, 1536);
-    c.verticalGradient(0, 1536, rgb(250, 246, 236), rgb(226, 232, 246));
-    const Point middle{1024, 768};
+    Canvas c(referenceCanvasPixelWidth, referenceCanvasPixelHeight);
+    c.verticalGradient(0, referenceCanvasHeight, rgb(250, 246, 236), rgb(226, 232, 246));
+    const Point middle{referenceCanvasWidth / 2, referenceCanvasHeight / 2};
     const Rgba tints[4] = {rgb(255, 236, 214), rgb(222, 240, 226), rgb(226, 228, 250), rgb(250, 226, 236)};
-    const Shape triangles[4] = {{{0, 0}, {2048, 0}, middle},          // top: title
-                                {{2048, 0}, {2048, 1536}, middle},    // right: play
-                                {{2048, 1536}, {0, 1536}, middle},    // bottom: making-of
-                                {{0, 1536}, {0, 0}, middle}};         // left: explore
+    const Point topLeft{0, 0}, topRight{referenceCanvasWidth, 0};
+    const Point bottomRight{referenceCanvasWidth, referenceCanvasHeight}, bottomLeft{0, referenceCanvasHeight};
+    const Shape triangles[4] = {{topLeft, topRight, middle},         // top: title
+                                {topRight, bottomRight, middle},     // right: play
+                                {bottomRight, bottomLeft, middle},   // bottom: making-of
+                                {bottomLeft, topLeft, middle}};      // left: explore
     for (int i = 0; i < 4; ++i)
         c.fill(triangles[i], tints[i]);
-    c.line({0, 0}, {2048, 1536}, 6, rgb(200, 194, 210));
-    c.line({2048, 0}, {0, 1536}, 6, rgb(200, 194, 210));
+    c.line(topLeft, bottomRight, 6, rgb(200, 194, 210));
+    c.line(topRight, bottomLeft, 6, rgb(200, 194, 210));
     return c;
 }
 
@@ -83,21 +85,21 @@ Canvas medallionPicture(const TextWriter& text)
 // keep their proportions, so boxes, lines and words stay together.
 Canvas sidePicture(bool explore)
 {
-    Canvas c(2048, 1536);
-    c.verticalGradient(0, 1536, explore ? rgb(244, 249, 253) : rgb(253, 250, 242),
+    Canvas c(referenceCanvasPixelWidth, referenceCanvasPixelHeight);
+    c.verticalGradient(0, referenceCanvasHeight, explore ? rgb(244, 249, 253) : rgb(253, 250, 242),
                        explore ? rgb(222, 234, 246) : rgb(246, 234, 216));
     // Narrower than the pointer's back margins (exploreListMargins.left,
     // normalListMargins.right): on 5:4 screens the lists reach into them.
     if (explore)
-        c.fill(rectShape(0, 0, 210, 1536), rgb(200, 214, 232));
+        c.fill(rectShape(0, 0, 210, referenceCanvasHeight), rgb(200, 214, 232));
     else
-        c.fill(rectShape(1990, 0, 58, 1536), rgb(236, 214, 186));
+        c.fill(rectShape(1990, 0, referenceCanvasWidth - 1990, referenceCanvasHeight), rgb(236, 214, 186));
     return c;
 }
 
 Canvas pausePicture()
 {
-    Canvas c(2048, 1536);
+    Canvas c(referenceCanvasPixelWidth, referenceCanvasPixelHeight);
     Shape panel = roundRectShape(60, -60, 1928, 1182, 80);   // only its lower corners show
     c.fill(roundRectShape(70, -50, 1928, 1182, 80), rgb(0, 0, 0, 90));
     c.fill(panel, rgb(248, 242, 228, 245));
@@ -191,7 +193,8 @@ constexpr float dotsStep = 40, dotsRadius = 14, dotsCentreY = 19;
 constexpr int dotsCount = 10;
 
 // Label 4: the world list of normal mode, laid over the right side panel.
-// Its pixels are the reference canvas less the column's origin (179, 171).
+// Its pixels are the reference canvas less the column's origin
+// (listColumnInset, normalListTop).
 Canvas normalList(const TextWriter& text)
 {
     const float top = normalListTop;   // where the game puts the picture's top

@@ -30,5 +30,5 @@ void writeMakingOf(FolderOutput& out, const TextWriter& text);  // graphs/Menu/m
 void writeVolumeIcon(FolderOutput& out);                        // graphs/Menu (animVolume.png)
 void writeGameIcon(FolderOutput& out);                          // graphs/Icon (zentrel.png, for desktops)
 
-// The whole 2048 x 1536 board of a world, for pictures that show it small.
+// The whole board of a world, on the reference canvas, for pictures that show it small.
 Canvas boardPicture(int world);

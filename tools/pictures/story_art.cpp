@@ -19,8 +19,8 @@ const Rgba words = rgb(250, 246, 236);
 // pixels all round, and the words wrapped and shrunk until they fit the box.
 Canvas tutorialPicture(const TextWriter& text, int picture, const std::string& message, int size, const Rgba& edge)
 {
-    const BoardRect box = tutorialBoxOf(picture);
-    const BoardRect whole = tutorialPictureRect(picture);
+    const ReferenceBox box = tutorialBoxOf(picture);
+    const ReferenceBox whole = tutorialPictureRect(picture);
     Canvas c(int(std::ceil(whole.width)), int(std::ceil(whole.height)));
     const float left = box.left - whole.left, top = box.top - whole.top;
     const float padX = 40, padY = 18;

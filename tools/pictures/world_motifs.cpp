@@ -2,6 +2,7 @@
 
 #include "board/board_obstacles.h"
 #include "board/keycap_layout.h"
+#include "board/resolution_variants.h"
 #include "board/tutorial_layout.h"
 #include "tools/pictures/palette.h"
 
@@ -18,21 +19,23 @@ public:
     explicit FreeGround(int world) : obstacles(boardObstacles(world))
     {
         // The keycaps the game draws on the board stand on plain ground.
-        for (const BoardRect& cap : boardKeycaps) placed.push_back(cap.grown(10));
-        for (const BoardRect& cap : tutorialKeycaps) placed.push_back(cap.grown(10));
+        for (const ReferenceBox& cap : boardKeycaps) placed.push_back(cap.grown(10));
+        for (const ReferenceBox& cap : tutorialKeycaps) placed.push_back(cap.grown(10));
     }
     bool clear(float cx, float cy, float rx, float ry) const
     {
-        const BoardRect rect = BoardRect{cx - rx, cy - ry, 2 * rx, 2 * ry};
-        if (rect.left < 8 || rect.top < 8 || rect.right() > 2040 || rect.bottom() > 1528) return false;
+        const ReferenceBox rect = ReferenceBox{cx - rx, cy - ry, 2 * rx, 2 * ry};
+        if (rect.left < 8 || rect.top < 8 || rect.right() > referenceCanvasWidth - 8 || rect.bottom() > referenceCanvasHeight - 8)
+            return false;
         // Nothing straddles a row where some window shape cuts the board.
-        for (float cut : {101.0f, 171.0f, 1323.0f, 1381.0f})
-            if (rect.top < cut && rect.bottom() > cut) return false;
+        for (const ResolutionVariantRow& v : resolutionVariants)
+            for (float cut : {float(v.offset), float(v.offset + v.band)})
+                if (rect.top < cut && rect.bottom() > cut) return false;
         const float ix = (cx - 1024) / (620 + rx), iy = (cy - 690) / (370 + ry);
         if (ix * ix + iy * iy < 1) return false;
         for (const BoardObstacle& obstacle : obstacles)
             if (obstacle.rect.grown(14).overlaps(rect)) return false;
-        for (const BoardRect& taken : placed)
+        for (const ReferenceBox& taken : placed)
             if (taken.overlaps(rect)) return false;
         return true;
     }
@@ -40,7 +43,7 @@ public:
 
 private:
     std::vector<BoardObstacle> obstacles;
-    std::vector<BoardRect> placed;
+    std::vector<ReferenceBox> placed;
 };
 
 // Scatters `count` things of radius low..high on free ground; draw(x, y, r) paints one.
@@ -48,7 +51,8 @@ template <typename Draw>
 void scatter(FreeGround& ground, ArtRandom& random, int count, float low, float high, Draw draw)
 {
     for (int tries = 0; count > 0 && tries < count * 60; ++tries) {
-        const float r = random.range(low, high), x = random.range(0, 2048), y = random.range(0, 1536);
+        const float r = random.range(low, high);
+        const float x = random.range(0, referenceCanvasWidth), y = random.range(0, referenceCanvasHeight);
         if (!ground.clear(x, y, r, r)) continue;
         ground.take(x, y, r, r);
         draw(x, y, r);

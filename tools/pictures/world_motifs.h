@@ -3,6 +3,6 @@
 // ice and snow, dunes sand ridges, the lagoon waves and bubbles.
 #include "tools/pictures/canvas.h"
 
-// Draws on a 2048 x 1536 reference board, only where no lane, pad, dome, home
+// Draws on the reference board (the reference canvas), only where no lane, pad, dome, home
 // or gauge of the world can be, and off the island.
 void drawWorldMotif(Canvas& board, int world);
