@@ -93,6 +93,9 @@ void Route::updateLayeredMusic(float dt)
         firstHit = false;
         started = true;
         measureTimer = 0.0f;
+        // A two-measure phrase starts here: its first boundary is its middle,
+        // whatever the measures counted before the board last fell silent.
+        if (layerSoundMeasures[track][index] > 1) oddMeasure = false;
     } else if (!started) {
         return;
     }

@@ -428,6 +428,39 @@ TEST(RouteScore, StutterJumpsBackThenRejoinsTheMeasure)
     EXPECT_NEAR(route.currentSound()->getPlayingOffset().asSeconds(), 12.0f, 0.1f);
 }
 
+TEST(RouteScore, ATwoMeasurePhraseStartsWholeAfterTheBoardFellSilent)
+{
+    // CUBES of track 2 plays two-measure phrases. Silenced after an odd number
+    // of measures (as the game does when every score is back at zero), it
+    // starts its phrase again at the next first catch: the first boundary after
+    // that is the phrase's middle, and a glitch seeks within its first half.
+    RouteRig rig(2);
+    Route route = rig.makeRoute(0);
+    route.spawnState = SpawnNormal;
+    route.startRequest = true;
+    route.score = 1;
+    route.updateLayeredMusic(0.0f);
+    const float measure = route.measureLength;
+    route.updateLayeredMusic(measure + 0.1f);   // one boundary: the parity is now odd
+    ASSERT_TRUE(route.oddMeasure);
+    route.stopSounds();
+    route.started = false;
+    route.currentLayer = -1;
+    route.nextLayer = -1;
+
+    route.startRequest = true;
+    route.updateLayeredMusic(0.0f);
+    route.updateLayeredMusic(0.5f * measure);
+    EXPECT_NEAR(route.phrasePosition(), 0.5f * measure, 0.01f);
+    // Where the sound is now, as the frames would have brought it: a restart
+    // at the middle would take it back to its start.
+    route.currentSound()->setPlayingOffset(sf::seconds(0.5f * measure));
+    route.updateLayeredMusic(0.6f * measure);   // the middle: nothing restarts
+    EXPECT_NEAR(route.phrasePosition(), 1.1f * measure, 0.01f);
+    EXPECT_GT(route.currentSound()->getPlayingOffset().asSeconds(), 0.4f * measure);
+    route.stopSounds();
+}
+
 TEST(RouteScore, GlitchKeepsATwoMeasurePhraseInStep)
 {
     // World 2 plays track 2: CUBES has two-measure sounds, CITRUS one-measure ones.
