@@ -89,6 +89,9 @@ public:
     GaugeAnim gaugeAnim = GaugeAnim::Still;
     int exploreMode = 0;
     bool oddMeasure = false;
+    // The layers were started before the level loader had their files: they
+    // come in, in step with the measure, once it has.
+    bool layersWaitForTheirFiles = false;
     bool finalMiss = false;
     bool finalHit = false;
     int beatsSinceSpawn = 0;
@@ -143,6 +146,10 @@ public:
     // measure in the second half of a two-measure phrase.
     float phrasePosition() const;
     void restartLayers();
+    // Starts, in step, the layers restartLayers could not start for want of their files.
+    void startLayersLoadedLate();
+    // No sound for it, or its file is loaded.
+    bool layerLoaded(int layer) const;
     void relayer();
     void slideVolumeTo(float target, float step);
 

@@ -142,6 +142,7 @@ void Route::setCurrentVolume(float volume)
 
 void Route::stopSounds()
 {
+    layersWaitForTheirFiles = false;
     // Every sound of the track's table, the extra layers of route 0 in track 2 included.
     int count = ::layerCount[track][index];
     std::vector<std::vector<LevelSound>>* lists = levelBoard->soundLists;

@@ -60,6 +60,33 @@ void Route::restartLayers()
     }
     // The next layer runs silently in step with the current one, ready to be raised.
     if (nextLayer >= 0 && nextLayer < layerCount) playFromStart(sound(nextLayer), 0.0f);
+    layersWaitForTheirFiles = !layerLoaded(currentLayer) || (nextLayer < layerCount && !layerLoaded(nextLayer));
+}
+
+bool Route::layerLoaded(int layer) const
+{
+    const LevelSound* layerSound = layer >= 0 ? sound(layer) : nullptr;
+    return !layerSound || layerSound->ready();
+}
+
+void Route::startLayersLoadedLate()
+{
+    if (!layersWaitForTheirFiles || finalPhase) return;
+    if (!layerLoaded(currentLayer) || (nextLayer < layerCount && !layerLoaded(nextLayer))) return;
+    layersWaitForTheirFiles = false;
+    const sf::Time inStep = sf::seconds(phrasePosition());
+    if (LevelSound* current = currentLayer >= 0 ? sound(currentLayer) : nullptr;
+        current && current->getStatus() != sf::SoundSource::Playing) {
+        current->setVolume(baseVolume * volumeScale);
+        current->play();
+        current->setPlayingOffset(inStep);
+    }
+    if (LevelSound* next = nextLayer >= 0 && nextLayer < layerCount ? sound(nextLayer) : nullptr;
+        next && next->getStatus() != sf::SoundSource::Playing) {
+        next->setVolume(0.0f);
+        next->play();
+        next->setPlayingOffset(inStep);
+    }
 }
 
 void Route::relayer()
@@ -99,6 +126,7 @@ void Route::updateLayeredMusic(float dt)
     } else if (!started) {
         return;
     }
+    startLayersLoadedLate();
 
     if (spawnState == SpawnNormal && measureCue == 0 && layersPlaying > 1 && measureLength - 0.5f < measureTimer &&
         measureTimer < measureLength && (oddMeasure || track != 0))

@@ -85,6 +85,7 @@ public:
     bool tutorialRequested = false;
     bool droneOn = false;
     bool droneFading = false;
+    bool droneWaitsForLayers = false;   // a first catch came before the layers' files: the drone plays on
     FadeLevel droneFade{0.0f, 0.0f};   // the drone's own fade in and out
     enum class PauseFade { None, Out, In };
     PauseFade pauseFade = PauseFade::None;

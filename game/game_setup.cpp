@@ -79,6 +79,7 @@ void Game::initRoutes()
 
 void Game::clearRoutes()
 {
+    droneWaitsForLayers = false;
     *log << "clearing routes" << std::endl;
     if (routes.size() == 4) {
         for (Route& route : routes)

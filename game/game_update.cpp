@@ -4,6 +4,24 @@
 #include "board/spawn_state.h"
 
 namespace {
+
+// A route that has scored starts with its first layer: is its file loaded?
+bool aLayerCanStart(const std::vector<Route>& routes)
+{
+    for (const Route& route : routes)
+        if (route.score >= 1 && route.layerLoaded(0)) return true;
+    return false;
+}
+
+bool aLayerIsHeard(const std::vector<Route>& routes)
+{
+    for (const Route& route : routes) {
+        if (route.currentLayer < 0) continue;
+        const LevelSound* layer = route.sound(route.currentLayer);
+        if (layer && layer->ready() && layer->getStatus() == sf::SoundSource::Playing) return true;
+    }
+    return false;
+}
 // The final-stage banner stays up this long.
 constexpr float bannerSeconds = 8.0f;
 // The explore clock text changes about ten times a second.
@@ -45,12 +63,21 @@ void Game::update(float dt)
     }
 
     // The first catch on a silent board brings the music in on every route.
+    // The drone gives way at once to a layer that is ready to play; a layer
+    // whose file the level loader is still reading would leave the board
+    // silent, so the drone plays on until a layer is heard.
     if (anyFirstHit) {
-        fadeOutDrone();
+        if (exploreMode || aLayerCanStart(routes)) fadeOutDrone();
+        else droneWaitsForLayers = true;
         view.grabHint = false;
         *log << "first grab !" << std::endl;
         for (Route& route : routes)
             route.startRequest = true;
+    }
+
+    if (droneWaitsForLayers && !anyFirstHit && aLayerIsHeard(routes)) {
+        droneWaitsForLayers = false;
+        fadeOutDrone();
     }
 
     if (view.screen == LevelScreen::NormalPlay && !routes.empty()) {

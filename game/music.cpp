@@ -39,6 +39,8 @@ void Game::applyDroneVolume()
 
 void Game::startDrone()
 {
+    // The drone is wanted again: no first catch is waiting for its layers.
+    droneWaitsForLayers = false;
     if (droneOn)
         return;
     // The same drone still fading out turns round and fades back in from where it is.

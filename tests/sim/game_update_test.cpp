@@ -68,6 +68,37 @@ TEST(GameUpdate, FinalStageWaitsForRouteZeroAndStartsOnce)
     EXPECT_FALSE(rig.game.view.bannerVisible);
 }
 
+TEST(GameUpdate, AFirstCatchBeforeTheLayersAreLoadedKeepsTheDroneUntilOneIsHeard)
+{
+    // World 2 (track 2): long layers, the slowest to load. The level loader has
+    // not bound any of them when the first catch comes.
+    GameRig rig(2, false);
+    Game& game = rig.game;
+    for (std::vector<LevelSound>& list : rig.layerSounds)
+        for (LevelSound& sound : list) sound = LevelSound();
+    game.routes[2].firstHit = true;
+    game.routes[2].score = 1;
+    game.update(0.0f);
+    EXPECT_NE(rig.logText().find("first grab !\n"), std::string::npos);
+    for (int frame = 0; frame < 120; ++frame) game.update(rigFrameTime);
+    ASSERT_TRUE(game.routes[2].started);
+    EXPECT_TRUE(game.droneOn) << "the board fell silent while the layers loaded";
+    EXPECT_FALSE(game.droneFading);
+
+    // The files are in: the route's layer comes in where the measure is, and the
+    // drone gives way.
+    for (std::vector<LevelSound>& list : rig.layerSounds)
+        for (LevelSound& sound : list) sound.bind(rig.board.buffer);
+    const float inStep = game.routes[2].phrasePosition();
+    game.update(0.0f);
+    const LevelSound& layer = rig.layerSounds[2][0];
+    EXPECT_EQ(layer.getStatus(), sf::SoundSource::Playing);
+    EXPECT_NEAR(layer.getPlayingOffset().asSeconds(), inStep, 0.1f);
+    EXPECT_GT(layer.getVolume(), 0.0f);
+    EXPECT_FALSE(game.droneOn);
+    EXPECT_TRUE(game.droneFading);
+}
+
 TEST(GameUpdate, SilentBoardBringsTheDroneBackAndTheNextCatchStopsIt)
 {
     GameRig rig(3, false);
