@@ -44,6 +44,21 @@ sf::Vector2f App::mousePosition() const
 
 namespace {
 
+// The game is laid out once, for the window it opened with: a window resized
+// from outside (the player's window manager, another program) is given its
+// size back, so the picture is never stretched and clicks land where they are
+// drawn.
+void keepWindowSize(App& app, const sf::Event::SizeEvent& size)
+{
+    const sf::Vector2u laidOut(static_cast<unsigned>(app.iface->windowWidth),
+                               static_cast<unsigned>(app.iface->windowHeight));
+    if (size.width == laidOut.x && size.height == laidOut.y) return;
+    app.log << "window resized to " << size.width << "x" << size.height << ", set back to " << laidOut.x << "x"
+            << laidOut.y << std::endl;
+    app.window.setSize(laidOut);
+    app.window.setView(sf::View(sf::FloatRect(0.0f, 0.0f, app.iface->windowWidth, app.iface->windowHeight)));
+}
+
 // What runFrame answers for the frame that started a level and drew nothing.
 constexpr int levelStartFrame = -2;
 
@@ -132,6 +147,7 @@ int runFrames(App& app)
         sf::Event event;
         while (app.window.pollEvent(event)) {
             if (event.type == sf::Event::Closed) app.exitRequested = true;
+            if (event.type == sf::Event::Resized) keepWindowSize(app, event.size);
             if (event.type == sf::Event::LostFocus) app.keyboardFocus = false;
             if (event.type == sf::Event::GainedFocus) app.keyboardFocus = true;
             events.push_back(event);

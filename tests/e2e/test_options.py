@@ -8,8 +8,8 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import GameTestCase, image_stats
-from support import STARTUP_TIMEOUT, quit_from_menu
+from harness import SCREEN_TIMEOUT, GameTestCase, image_stats
+from support import STARTUP_TIMEOUT, Layout, click_at, press_and_show, quit_from_menu
 
 
 def run_plain(args, cwd):
@@ -88,6 +88,27 @@ class OptionsTest(GameTestCase):
         self.assertEqual(result.status, 0, result.stderr)
         self.assertIn("zentrel: a window of 1600x1000 is larger than the screen (1280x800): using 1280x800",
                       result.stderr_lines)
+
+    def test_a_window_resized_from_outside_gets_its_size_back_and_clicks_land(self):
+        run = self.start_game(1920, 1080, args=["--window", "1280x720"])
+        window = run.wait_for_window(STARTUP_TIMEOUT)
+        run.wait_until_shown("main menu", STARTUP_TIMEOUT)
+
+        def geometry():
+            return subprocess.run(["xdotool", "getwindowgeometry", window], env=run.display.env(),
+                                  capture_output=True, text=True, timeout=20).stdout
+
+        run.display.run_tool("xdotool", "windowsize", window, "800", "600")
+        run.wait_for_log("window resized to 800x600, set back to 1280x720")
+        run.wait_until(lambda: "Geometry: 1280x720" in geometry(), SCREEN_TIMEOUT, "the window's size back")
+        # A click on the right side (PLAY), where a 1280 x 720 screen has it.
+        x, y = [int(v) for v in re.search(r"Position: (-?\d+),(-?\d+)", geometry()).groups()]
+        side_x, side_y = Layout(1280, 720).side_right()
+        click_at(run, (x + side_x, y + side_y))
+        run.wait_until_shown("world list")
+        press_and_show(run, "Escape", "main menu")
+        result = quit_from_menu(run)
+        self.assertEqual(result.status, 0, result.stderr)
 
     def test_data_read_from_another_folder(self):
         data = os.environ["ZENTREL_DATA"]
