@@ -20,22 +20,22 @@ ResolutionVariant variantForAspect(float aspectRatio)
 
 void chooseResolution(Interface& iface)
 {
-    const float W = iface.windowWidth;
-    const float H = iface.windowHeight;
-    const ResolutionVariant variant = variantForAspect(iface.aspectRatio);
-    iface.variantName = variant.name;
-    iface.referenceWidth = variant.referenceWidth;
-    iface.boardFit = fitBoard(W, H);
-    const float boardWidth = iface.boardFit.width;
-    iface.boardScale = variant.referenceWidth == referenceCanvasWidth ? boardWidth * (1.0f / referenceCanvasWidth)
+    const float W = iface.layout.windowWidth;
+    const float H = iface.layout.windowHeight;
+    const ResolutionVariant variant = variantForAspect(iface.layout.aspectRatio);
+    iface.layout.variantName = variant.name;
+    iface.layout.referenceWidth = variant.referenceWidth;
+    iface.layout.boardFit = fitBoard(W, H);
+    const float boardWidth = iface.layout.boardFit.width;
+    iface.layout.boardScale = variant.referenceWidth == referenceCanvasWidth ? boardWidth * (1.0f / referenceCanvasWidth)
                                                                       : boardWidth / variant.referenceWidth;
-    iface.boardOffset = variant.boardOffset;
-    iface.uiScale = H / referenceCanvasHeight;
-    iface.pauseDrop = iface.uiScale * panelDrop;
-    const float creature = static_cast<float>(0.6 * static_cast<double>(iface.uiScale));
-    iface.creatureSprite.setScale(creature, creature);
-    std::cerr << "image " << iface.variantName << " rap " << iface.aspectRatio << " imageX" << iface.referenceWidth
-              << " scaleX" << iface.boardScale << std::endl;
+    iface.layout.boardOffset = variant.boardOffset;
+    iface.layout.uiScale = H / referenceCanvasHeight;
+    iface.layout.pauseDrop = iface.layout.uiScale * panelDrop;
+    const float creature = static_cast<float>(0.6 * static_cast<double>(iface.layout.uiScale));
+    iface.menus.creatureSprite.setScale(creature, creature);
+    std::cerr << "image " << iface.layout.variantName << " rap " << iface.layout.aspectRatio << " imageX" << iface.layout.referenceWidth
+              << " scaleX" << iface.layout.boardScale << std::endl;
 }
 
 void publishBoardSettings(BoardSettings& board, std::vector<std::vector<sf::Texture>>& atlas, float windowWidth,
