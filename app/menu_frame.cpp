@@ -115,6 +115,7 @@ int numberKeyDigit(sf::Keyboard::Key key)
 void worldListKey(Frame& frame, sf::Keyboard::Key key)
 {
     Interface& iface = frame.iface;
+    std::int32_t& selected = iface.menus.selectedItem;   // the highlighted row
     Game& game = frame.game;
     const bool explore = game.exploreMode;
     const int digit = numberKeyDigit(key);
@@ -132,18 +133,18 @@ void worldListKey(Frame& frame, sf::Keyboard::Key key)
     case sf::Keyboard::Down: {
         const bool down = key == sf::Keyboard::Down;
         if (explore) {
-            iface.menus.selectedItem = iface.nextOpenWorld(iface.menus.selectedItem, down);
-            if (iface.menus.selectedItem != -1) iface.placeCreature(rowWorld[iface.menus.selectedItem], true);
+            selected = iface.nextOpenWorld(selected, down);
+            if (selected != -1) iface.placeCreature(rowWorld[selected], true);
         } else if (down) {
-            iface.menus.selectedItem = iface.menus.selectedItem == ListTutorialRow ? 0 : std::min(iface.menus.selectedItem + 1, 3);
-            iface.placeCreature(rowWorld[iface.menus.selectedItem], false);
+            selected = selected == ListTutorialRow ? 0 : std::min(selected + 1, 3);
+            iface.placeCreature(rowWorld[selected], false);
         } else {
             // Up with nothing highlighted keeps the list as it is.
-            if (iface.menus.selectedItem == -1) break;
-            if (iface.menus.selectedItem != ListTutorialRow)
-                iface.menus.selectedItem = iface.menus.selectedItem == 0 ? ListTutorialRow : iface.menus.selectedItem - 1;
-            if (iface.menus.selectedItem == ListTutorialRow) iface.placeCreature(ListTutorialRow, false);
-            else iface.placeCreature(rowWorld[iface.menus.selectedItem], false);
+            if (selected == -1) break;
+            if (selected != ListTutorialRow)
+                selected = selected == 0 ? ListTutorialRow : selected - 1;
+            if (selected == ListTutorialRow) iface.placeCreature(ListTutorialRow, false);
+            else iface.placeCreature(rowWorld[selected], false);
         }
         withdrawStart(game);
         break;
@@ -164,9 +165,9 @@ void worldListKey(Frame& frame, sf::Keyboard::Key key)
         break;
     case sf::Keyboard::Return:
         withdrawStart(game);
-        if (iface.menus.selectedItem == ListTutorialRow) requestStart(frame, 1, true);
-        else if (iface.menus.selectedItem >= 0 && iface.menus.selectedItem <= 3) requestStart(frame, rowWorld[iface.menus.selectedItem], false);
-        else frame.menus.log << "hovered :" << iface.menus.selectedItem << std::endl;
+        if (selected == ListTutorialRow) requestStart(frame, 1, true);
+        else if (selected >= 0 && selected <= 3) requestStart(frame, rowWorld[selected], false);
+        else frame.menus.log << "hovered :" << selected << std::endl;
         break;
     default: withdrawStart(game); break;
     }

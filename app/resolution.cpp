@@ -20,22 +20,23 @@ ResolutionVariant variantForAspect(float aspectRatio)
 
 void chooseResolution(Interface& iface)
 {
-    const float W = iface.layout.windowWidth;
-    const float H = iface.layout.windowHeight;
-    const ResolutionVariant variant = variantForAspect(iface.layout.aspectRatio);
-    iface.layout.variantName = variant.name;
-    iface.layout.referenceWidth = variant.referenceWidth;
-    iface.layout.boardFit = fitBoard(W, H);
-    const float boardWidth = iface.layout.boardFit.width;
-    iface.layout.boardScale = variant.referenceWidth == referenceCanvasWidth ? boardWidth * (1.0f / referenceCanvasWidth)
-                                                                      : boardWidth / variant.referenceWidth;
-    iface.layout.boardOffset = variant.boardOffset;
-    iface.layout.uiScale = H / referenceCanvasHeight;
-    iface.layout.pauseDrop = iface.layout.uiScale * panelDrop;
-    const float creature = static_cast<float>(0.6 * static_cast<double>(iface.layout.uiScale));
+    WindowLayout& layout = iface.layout;
+    const float W = layout.windowWidth;
+    const float H = layout.windowHeight;
+    const ResolutionVariant variant = variantForAspect(layout.aspectRatio);
+    layout.variantName = variant.name;
+    layout.referenceWidth = variant.referenceWidth;
+    layout.boardFit = fitBoard(W, H);
+    const float boardWidth = layout.boardFit.width;
+    layout.boardScale = variant.referenceWidth == referenceCanvasWidth ? boardWidth * (1.0f / referenceCanvasWidth)
+                                                                       : boardWidth / variant.referenceWidth;
+    layout.boardOffset = variant.boardOffset;
+    layout.uiScale = H / referenceCanvasHeight;
+    layout.pauseDrop = layout.uiScale * panelDrop;
+    const float creature = static_cast<float>(0.6 * static_cast<double>(layout.uiScale));
     iface.menus.creatureSprite.setScale(creature, creature);
-    std::cerr << "image " << iface.layout.variantName << " rap " << iface.layout.aspectRatio << " imageX" << iface.layout.referenceWidth
-              << " scaleX" << iface.layout.boardScale << std::endl;
+    std::cerr << "image " << layout.variantName << " rap " << layout.aspectRatio << " imageX" << layout.referenceWidth
+              << " scaleX" << layout.boardScale << std::endl;
 }
 
 void publishBoardSettings(BoardSettings& board, std::vector<std::vector<sf::Texture>>& atlas, float windowWidth,

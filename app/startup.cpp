@@ -161,7 +161,8 @@ int startUp(App& app, const Options& options)
     }
     startMenuSounds(app.menuSounds, app.iface->soundSwitch.volume);
 
-    publishBoardSettings(app.board, app.atlasTextures, W, app.iface->layout.boardFit, app.iface->layout.boardOffset, 1.0f);
+    const WindowLayout& layout = app.iface->layout;
+    publishBoardSettings(app.board, app.atlasTextures, W, layout.boardFit, layout.boardOffset, 1.0f);
 
     app.lastTime = app.clock.getElapsedTime().asSeconds();
     app.iface->screen = MainMenu;

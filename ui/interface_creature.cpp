@@ -50,12 +50,15 @@ void Interface::updateCreature(float dt)
     menus.animTimer -= 1.0f / 12.0f;
     menus.creatureFrame += 1;
     if (menus.creatureFrame >= menus.creatureFrameCount) menus.creatureFrame = 0;
-    const sf::Vector2i offset = frameOffset(menus.creatureAnimSet, menus.creatureAnimKind, menus.creatureFrame, false);
+    const sf::Vector2i offset =
+        frameOffset(menus.creatureAnimSet, menus.creatureAnimKind, menus.creatureFrame, false);
     const sf::IntRect rect = frameRect(menus.creatureAnimSet, menus.creatureAnimKind, menus.creatureFrame, false);
     const float s = layout.uiScale;
     menus.creatureSprite.setPosition(
-        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.x) + static_cast<float>(menus.creatureBaseX))),
-        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.y) + static_cast<float>(menus.creatureBaseY))));
+        static_cast<float>(
+            static_cast<int>(s * static_cast<float>(offset.x) + static_cast<float>(menus.creatureBaseX))),
+        static_cast<float>(
+            static_cast<int>(s * static_cast<float>(offset.y) + static_cast<float>(menus.creatureBaseY))));
     if (menus.creatureTexture) menus.creatureSprite.setTexture(*menus.creatureTexture);
     menus.creatureSprite.setTextureRect(scaledRect(rect, layout.frameRectScale));
 }
@@ -69,17 +72,19 @@ void Interface::placeCreature(int item, bool rightColumn)
     if (item >= 0 && item <= 3) item = worldTrack[item];
     if (!rightColumn) {
         if (item >= 0 && item <= 4) {
-            menus.creatureBaseX = static_cast<std::int32_t>(creatureLeftRows[item].x * s + listColumnInset * s + menus.slideX);
+            menus.creatureBaseX =
+                static_cast<std::int32_t>(creatureLeftRows[item].x * s + listColumnInset * s + menus.slideX);
             menus.creatureBaseY = static_cast<std::int32_t>(creatureLeftRows[item].y * s + normalListTop * s);
         } else if (item == ListTutorialRow) {
-            menus.creatureBaseX = static_cast<std::int32_t>(creatureTutorialRow.x * s + listColumnInset * s + menus.slideX);
+            menus.creatureBaseX =
+                static_cast<std::int32_t>(creatureTutorialRow.x * s + listColumnInset * s + menus.slideX);
             menus.creatureBaseY = static_cast<std::int32_t>(creatureTutorialRow.y * s + normalListTop * s);
         }
     } else if (item >= 0 && item <= 4) {
         const float labelWidth = static_cast<float>(labelTextures[5].getSize().x);
-        menus.creatureBaseX = static_cast<std::int32_t>(creatureRightRows[item].x * s + menus.slideX + layout.windowWidth
-                                                  - (labelWidth + listColumnInset) * s);
-        menus.creatureBaseY =
-            static_cast<std::int32_t>(creatureRightRows[item].y * s + referenceToWindowY(exploreListTop, layout.windowHeight));
+        menus.creatureBaseX = static_cast<std::int32_t>(creatureRightRows[item].x * s + menus.slideX
+                                                        + layout.windowWidth - (labelWidth + listColumnInset) * s);
+        menus.creatureBaseY = static_cast<std::int32_t>(creatureRightRows[item].y * s
+                                                        + referenceToWindowY(exploreListTop, layout.windowHeight));
     }
 }

@@ -71,7 +71,9 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
 
     // Each step has its own words, so only the current step's picture shows.
     if (S == Tutorial && tutorial.tutorialSprites.size() >= 7) {
-        if (tutorial.tutorialFlash > 0 && tutorial.tutorialFlash <= 2) target.draw(tutorial.tutorialSprites[tutorial.tutorialFlash + 4], states);
-        if (tutorial.tutorialStep >= 0) target.draw(tutorial.tutorialSprites[std::min(tutorial.tutorialStep, 4)], states);
+        const std::vector<sf::Sprite>& pictures = tutorial.tutorialSprites;
+        const int flash = tutorial.tutorialFlash;
+        if (flash > 0 && flash <= 2) target.draw(pictures[flash + 4], states);
+        if (tutorial.tutorialStep >= 0) target.draw(pictures[std::min(tutorial.tutorialStep, 4)], states);
     }
 }

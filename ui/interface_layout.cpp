@@ -57,9 +57,15 @@ int Interface::menuItemAt(float x, float y) const
     return exploreListItemAt(x, y, layout.windowWidth, layout.windowHeight, records.worldProgress);
 }
 
-int Interface::panelItemAt(float x, float y) const { return normalListItemAt(x, y, layout.windowWidth, layout.windowHeight); }
+int Interface::panelItemAt(float x, float y) const
+{
+    return normalListItemAt(x, y, layout.windowWidth, layout.windowHeight);
+}
 
-int Interface::nextOpenWorld(int from, bool forward) const { return nextCompletedRow(records.worldProgress, from, forward); }
+int Interface::nextOpenWorld(int from, bool forward) const
+{
+    return nextCompletedRow(records.worldProgress, from, forward);
+}
 
 bool Interface::noWorldOpen() const { return noRowCompleted(records.worldProgress); }
 

@@ -11,7 +11,8 @@ bool Interface::loadMakingOfSlide(unsigned k)
 {
     if (k >= makingOf.makingOfTextures.size()) return false;
     if (makingOf.makingOfLoaded[k]) return true;
-    if (!makingOf.makingOfTextures[k].loadFromFile(dataFile("graphs/Menu/makingof/mof" + std::to_string(k) + ".jpg"))) return false;
+    const std::string file = "graphs/Menu/makingof/mof" + std::to_string(k) + ".jpg";
+    if (!makingOf.makingOfTextures[k].loadFromFile(dataFile(file))) return false;
     makingOf.makingOfTextures[k].setSmooth(true);
     makingOf.makingOfLoaded[k] = true;
     // The first page carries the sound switch.
@@ -59,14 +60,16 @@ void Interface::leaveMakingOf()
 void Interface::setSidePanelPicture()
 {
     if (menus.hoveredSide != SideBottom) {
-        menus.sidePanelSprite.setScale(layout.windowWidth / referenceCanvasWidth, layout.windowHeight / referenceCanvasHeight);
+        menus.sidePanelSprite.setScale(layout.windowWidth / referenceCanvasWidth,
+                                       layout.windowHeight / referenceCanvasHeight);
         // Only sides 0 to 3 have a texture slot; "no side" keeps the current picture.
         if (menus.hoveredSide >= 0 && menus.hoveredSide < static_cast<int>(menus.sideTextures.size()))
             showPicture(menus.sidePanelSprite, menus.sideTextures[menus.hoveredSide]);
         return;
     }
     // A making-of slide keeps its proportions: the letterbox stays outside the window.
-    menus.sidePanelSprite.setScale(layout.windowWidth / referenceCanvasWidth, layout.windowWidth / referenceCanvasWidth);
+    const float slideScale = layout.windowWidth / referenceCanvasWidth;
+    menus.sidePanelSprite.setScale(slideScale, slideScale);
     if (loadMakingOfSlide(static_cast<unsigned>(makingOf.makingOfPage)))
         showPicture(menus.sidePanelSprite, makingOf.makingOfTextures[makingOf.makingOfPage]);
     else

@@ -4,10 +4,12 @@
 
 void Interface::loadProfile()
 {
-    loadProfileTables(records.profileStream, records.profileLoad, records.worldProgress, records.worldBestScore, records.worldBestTime, *log);
+    loadProfileTables(records.profileStream, records.profileLoad, records.worldProgress, records.worldBestScore,
+                      records.worldBestTime, *log);
 }
 
 void Interface::saveProfile()
 {
-    saveProfileTables(records.profileStream, records.profileLoad, records.worldProgress, records.worldBestScore, records.worldBestTime, *log);
+    saveProfileTables(records.profileStream, records.profileLoad, records.worldProgress, records.worldBestScore,
+                      records.worldBestTime, *log);
 }

@@ -23,21 +23,25 @@ void Interface::placePanelContents()
     const float W = layout.windowWidth;
     const float H = layout.windowHeight;
     const float s = layout.uiScale;
-    menus.sidePanelSprite.setPosition(menus.slideX, menus.hoveredSide == SideBottom ? menus.slideY - letterbox() : menus.slideY);
+    const float slideX = menus.slideX;
+    const float slideY = menus.slideY;
+    const float targetX = menus.panelTargetX;
+    const float targetY = menus.panelTargetY;
+    menus.sidePanelSprite.setPosition(slideX, menus.hoveredSide == SideBottom ? slideY - letterbox() : slideY);
     // The menu background and its labels leave the way the panel comes in.
-    backgroundSprite.setPosition(menus.slideX - menus.panelTargetX, menus.slideY - menus.panelTargetY);
-    for (int i = LabelTitle; i <= LabelExplore; ++i) placeLabel(i, menus.slideX - menus.panelTargetX, menus.slideY - menus.panelTargetY);
+    backgroundSprite.setPosition(slideX - targetX, slideY - targetY);
+    for (int i = LabelTitle; i <= LabelExplore; ++i) placeLabel(i, slideX - targetX, slideY - targetY);
 
-    const float leftColumn = menus.slideX + listColumnInset * s;
+    const float leftColumn = slideX + listColumnInset * s;
     const float rightColumn =
-        menus.slideX + W - (static_cast<float>(labelTextures[LabelExploreList].getSize().x) + listColumnInset) * s;
-    labelSprites[LabelNormalList].setPosition(leftColumn, referenceToWindowY(normalListTop, H) + menus.slideY);
-    labelSprites[LabelExploreList].setPosition(rightColumn, referenceToWindowY(exploreListTop, H) + menus.slideY);
+        slideX + W - (static_cast<float>(labelTextures[LabelExploreList].getSize().x) + listColumnInset) * s;
+    labelSprites[LabelNormalList].setPosition(leftColumn, referenceToWindowY(normalListTop, H) + slideY);
+    labelSprites[LabelExploreList].setPosition(rightColumn, referenceToWindowY(exploreListTop, H) + slideY);
     for (int i : {LabelBackRight, LabelBackLeft}) {
         const float textureWidth = static_cast<float>(labelTextures[i].getSize().x);
         labelSprites[i].setPosition(
-            referenceToWindowX(textureWidth * 0.5f + labelAnchors[i].x, W) + menus.slideX - labelSprites[i].getGlobalBounds().width / 2.0f,
-            labelAnchors[i].y * s + menus.slideY);
+            referenceToWindowX(textureWidth * 0.5f + labelAnchors[i].x, W) + slideX - labelSprites[i].getGlobalBounds().width / 2.0f,
+            labelAnchors[i].y * s + slideY);
     }
     // The rows follow the panel sideways only.
     for (int i = 0; i < 4; ++i) {
@@ -45,7 +49,8 @@ void Interface::placePanelContents()
         const float centred = timeRows[i].x * s - time.getGlobalBounds().width / 2.0f;
         time.setPosition(rightColumn + std::max(centred, (exploreRowBoxes.left + exploreTimeInset) * s),
                          exploreListTop * s + timeRows[i].y * s);
-        records.worldScoreTexts[i]->setPosition(leftColumn + scoreRows[i].x * s, normalListTop * s + scoreRows[i].y * s);
+        records.worldScoreTexts[i]->setPosition(leftColumn + scoreRows[i].x * s,
+                                                normalListTop * s + scoreRows[i].y * s);
         records.dotsSprites[i].setPosition(leftColumn + dotsRows[i].x * s, normalListTop * s + dotsRows[i].y * s);
     }
 }
@@ -82,8 +87,9 @@ bool Interface::slideLevelPanel(bool opening, float dt)
     menus.slideY = opening ? -layout.pauseDrop * ease(t) : -layout.pauseDrop * (1.0f - ease(t));
     levelPanel.pauseSprite.setPosition(menus.slideX, menus.slideY);
     for (int i = LabelPauseQuit; i < LabelCount; ++i) placeLabel(i, menus.slideX, menus.slideY);
-    levelPanel.resultText.setPosition(layout.windowWidth / 2.0f + menus.slideX - levelPanel.resultText.getGlobalBounds().width / 2.0f,
-                           referenceToWindowY(resultLineTop, layout.windowHeight) + menus.slideY);
+    sf::Text& result = levelPanel.resultText;
+    result.setPosition(layout.windowWidth / 2.0f + menus.slideX - result.getGlobalBounds().width / 2.0f,
+                       referenceToWindowY(resultLineTop, layout.windowHeight) + menus.slideY);
     if (t < 1.0f) return false;
     menus.slideProgress = 0.0f;
     return true;
@@ -99,9 +105,11 @@ void Interface::startHudRise()
     hud.hudBaseY = layout.windowHeight;
     hud.hudRise = -static_cast<float>(hud.scoreTexture.getSize().y) * layout.uiScale;
     hud.hudRiseProgress = 0.0f;
-    centreAt(hud.scoreSprite, hud.scoreSprite.getGlobalBounds(), layout.windowWidth, layout.windowHeight);
-    centreAt(hud.hudText, hud.hudText.getGlobalBounds(), layout.windowWidth, layout.windowHeight + hudRiseTextDrop * layout.uiScale);
-    centreAt(hud.hudSubText, hud.hudSubText.getGlobalBounds(), layout.windowWidth, layout.windowHeight + hudRiseSubTextDrop * layout.uiScale);
+    const float W = layout.windowWidth;
+    const float H = layout.windowHeight;
+    centreAt(hud.scoreSprite, hud.scoreSprite.getGlobalBounds(), W, H);
+    centreAt(hud.hudText, hud.hudText.getGlobalBounds(), W, H + hudRiseTextDrop * layout.uiScale);
+    centreAt(hud.hudSubText, hud.hudSubText.getGlobalBounds(), W, H + hudRiseSubTextDrop * layout.uiScale);
     hud.hudRising = true;
 }
 
@@ -113,7 +121,8 @@ void Interface::updateHudRise(float dt)
     const float k = (1.0f - ease(t)) * hud.hudRise + hud.hudBaseY;
     centreAt(hud.scoreSprite, hud.scoreSprite.getGlobalBounds(), layout.windowWidth, k);
     centreAt(hud.hudText, hud.hudText.getGlobalBounds(), layout.windowWidth, k + hudRiseTextDrop * layout.uiScale);
-    centreAt(hud.hudSubText, hud.hudSubText.getGlobalBounds(), layout.windowWidth, k + hudRiseSubTextDrop * layout.uiScale);
+    centreAt(hud.hudSubText, hud.hudSubText.getGlobalBounds(), layout.windowWidth,
+             k + hudRiseSubTextDrop * layout.uiScale);
     if (t == 1.0f) {
         hud.hudRiseProgress = 0.0f;
         hud.hudRising = false;

@@ -31,8 +31,8 @@ void Interface::recordResult(int score, float progress, float time, bool explore
     records.newRecord = false;
     records.levelComplete = false;
     records.worldCompleted = false;
-    const RunVerdict verdict = applyRunResult(records.worldProgress, records.worldBestScore, records.worldBestTime, worldTrack[world],
-                                              score, progress, time, exploreMode);
+    const RunVerdict verdict = applyRunResult(records.worldProgress, records.worldBestScore, records.worldBestTime,
+                                              worldTrack[world], score, progress, time, exploreMode);
     records.newRecord = verdict.newRecord;
     records.levelComplete = verdict.levelComplete;
     records.worldCompleted = verdict.worldCompleted;

@@ -55,7 +55,8 @@ TEST(GameLevelRun, InTimePlayerCompletesEveryWorld)
         EXPECT_FALSE(rig.game.finalMusicOn);
         EXPECT_EQ(rig.game.music.getStatus(), sf::SoundSource::Stopped);
         EXPECT_EQ(rig.iface.records.worldProgress[worldTrack[world]], 1.0f);
-        EXPECT_EQ(rig.iface.records.worldBestScore[worldTrack[world]], static_cast<float>(static_cast<int>(report.score)));
+        EXPECT_EQ(rig.iface.records.worldBestScore[worldTrack[world]],
+                  static_cast<float>(static_cast<int>(report.score)));
     }
 }
 

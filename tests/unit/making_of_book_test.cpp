@@ -10,9 +10,10 @@ namespace {
 std::vector<int> loadedPages(const Interface& iface)
 {
     std::vector<int> pages;
-    for (int k = 0; k < static_cast<int>(iface.makingOf.makingOfTextures.size()); ++k) {
-        EXPECT_EQ(iface.makingOf.makingOfLoaded[k], iface.makingOf.makingOfTextures[k].getSize().x > 0) << "slide " << k;
-        if (iface.makingOf.makingOfLoaded[k]) pages.push_back(k);
+    const MakingOfBook& book = iface.makingOf;
+    for (int k = 0; k < static_cast<int>(book.makingOfTextures.size()); ++k) {
+        EXPECT_EQ(book.makingOfLoaded[k], book.makingOfTextures[k].getSize().x > 0) << "slide " << k;
+        if (book.makingOfLoaded[k]) pages.push_back(k);
     }
     return pages;
 }
