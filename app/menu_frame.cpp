@@ -141,8 +141,7 @@ void worldListKey(Frame& frame, sf::Keyboard::Key key)
         } else {
             // Up with nothing highlighted keeps the list as it is.
             if (selected == -1) break;
-            if (selected != ListTutorialRow)
-                selected = selected == 0 ? ListTutorialRow : selected - 1;
+            if (selected != ListTutorialRow) selected = selected == 0 ? ListTutorialRow : selected - 1;
             if (selected == ListTutorialRow) iface.placeCreature(ListTutorialRow, false);
             else iface.placeCreature(rowWorld[selected], false);
         }
