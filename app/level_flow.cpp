@@ -65,15 +65,15 @@ bool startLevel(App& app)
     smoothCreaturePictures(app.atlasTextures, app.board.creatureScale);
     if (app.keptBoardScale != 1.0f)
         for (sf::Texture& gauge : app.gaugeTextures) gauge.setSmooth(true);
-    const float W = iface.boardFit.width;
+    const float W = iface.layout.boardFit.width;
     setBoard(app.board, app.creatureTextures, app.buttonTexture, app.gaugeTextures, app.layerSounds, W, W, app.keptBoardOffset,
              game.world);
     app.routeKeys = routeKeyCodes();
     game.initRoutes();
-    iface.keycaps.build(iface.font, iface.boardFit, app.keptBoardOffset);
+    iface.keycaps.build(iface.font, iface.layout.boardFit, app.keptBoardOffset);
     app.tutorialGate.reset();
     if (iface.screen == Tutorial) {
-        iface.tutorialStep = 0;
+        iface.tutorial.tutorialStep = 0;
         for (Route& route : game.routes) route.spawnState = SpawnTutorial;
     }
     game.startDrone();

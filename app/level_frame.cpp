@@ -83,13 +83,13 @@ void tutorialEvent(Game& game, Interface& iface, const TutorialGate& gate, const
         outcome.leave = LevelLeave::ToWorldList;
         return;
     }
-    if (iface.tutorialStep == 0) {
-        iface.tutorialStep = 1;
+    if (iface.tutorial.tutorialStep == 0) {
+        iface.tutorial.tutorialStep = 1;
         game.routes[3].tutorialRequest = true;
     }
-    if (iface.tutorialStep == 4 && !gate.keyStarts(game.totalTime)) {
+    if (iface.tutorial.tutorialStep == 4 && !gate.keyStarts(game.totalTime)) {
         *game.log << "too soon after well done" << std::endl;
-    } else if (iface.tutorialStep == 4) {
+    } else if (iface.tutorial.tutorialStep == 4) {
         *game.log << "start !" << std::endl;
         showLevelScreen(game, iface, LevelScreen::NormalPlay);
         game.initRoutes();
@@ -152,21 +152,21 @@ void tutorialFrame(Game& game, Interface& iface, TutorialGate& gate, const Level
     std::vector<Route>& routes = game.routes;
     holdGrabKeys(game, input);
 
-    if (iface.tutorialStep == 1 && routes[3].tutorialResult == TutorialResult::Caught) {
-        iface.tutorialStep = 2;
+    if (iface.tutorial.tutorialStep == 1 && routes[3].tutorialResult == TutorialResult::Caught) {
+        iface.tutorial.tutorialStep = 2;
         *game.log << "tutorial step 2" << std::endl;
         for (Route& route : routes) route.startRequest = true;
         routes[0].tutorialRequest = true;
     }
-    if (iface.tutorialStep == 2 && routes[0].tutorialResult == TutorialResult::Caught) {
-        iface.tutorialStep = 3;
+    if (iface.tutorial.tutorialStep == 2 && routes[0].tutorialResult == TutorialResult::Caught) {
+        iface.tutorial.tutorialStep = 3;
         *game.log << "tutorial step 3" << std::endl;
         routes[1].tutorialRequest = true;
         routes[2].tutorialRequest = true;
     }
-    if (iface.tutorialStep == 3 && routes[1].tutorialResult == TutorialResult::Caught &&
+    if (iface.tutorial.tutorialStep == 3 && routes[1].tutorialResult == TutorialResult::Caught &&
         routes[2].tutorialResult == TutorialResult::Caught) {
-        iface.tutorialStep = 4;
+        iface.tutorial.tutorialStep = 4;
         gate.open(game.totalTime);
         *game.log << "well done shown" << std::endl;
     }
@@ -180,8 +180,8 @@ void tutorialFrame(Game& game, Interface& iface, TutorialGate& gate, const Level
     for (Route& route : routes) {
         if (!isTutorialMiss(route.tutorialResult)) continue;
         // A missed creature: show why (too early, too late) and send another.
-        if (route.tutorialResult == TutorialResult::Early) iface.tutorialFlash = TutorialFlashEarly;
-        if (route.tutorialResult == TutorialResult::Late) iface.tutorialFlash = TutorialFlashLate;
+        if (route.tutorialResult == TutorialResult::Early) iface.tutorial.tutorialFlash = TutorialFlashEarly;
+        if (route.tutorialResult == TutorialResult::Late) iface.tutorial.tutorialFlash = TutorialFlashLate;
         route.tutorialRequest = true;
         route.tutorialResult = TutorialResult::None;
     }

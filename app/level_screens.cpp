@@ -36,17 +36,17 @@ void drawOverlays(App& app)
     // first: otherwise its score or time would never show and the player would
     // face the pause panel's buttons instead.
     if (iface.screen != Results && app.game->view.panel.shown) {
-        window.draw(iface.pauseSprite);
+        window.draw(iface.levelPanel.pauseSprite);
         for (int k : {LabelPauseQuit, LabelPause, LabelResume}) window.draw(iface.labelSprites[k]);
     } else if (iface.screen == Results) {
-        window.draw(iface.pauseSprite);
+        window.draw(iface.levelPanel.pauseSprite);
         window.draw(iface.labelSprites[LabelResultsMenu]);
-        window.draw(iface.labelSprites[iface.levelComplete ? LabelLevelComplete : LabelScore]);
-        if (iface.newRecord)
-            window.draw(iface.labelSprites[iface.worldCompleted ? LabelWorldCompleted : LabelNewRecord],
+        window.draw(iface.labelSprites[iface.records.levelComplete ? LabelLevelComplete : LabelScore]);
+        if (iface.records.newRecord)
+            window.draw(iface.labelSprites[iface.records.worldCompleted ? LabelWorldCompleted : LabelNewRecord],
                         sf::RenderStates(sf::BlendMultiply));
         window.draw(iface.labelSprites[LabelRetry]);
-        window.draw(iface.resultText);
+        window.draw(iface.levelPanel.resultText);
     }
 }
 

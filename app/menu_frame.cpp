@@ -30,7 +30,7 @@ struct Frame {
 
 void chooseSide(Frame& frame, int side, bool explore)
 {
-    frame.iface.hoveredSide = side;
+    frame.iface.menus.hoveredSide = side;
     frame.game.exploreMode = explore;
     frame.iface.openSidePanel();
 }
@@ -42,7 +42,7 @@ void mainMenuEvent(Frame& frame, const sf::Event& event)
         switch (event.key.code) {
         case sf::Keyboard::Escape: frame.outcome.quit = true; break;
         case sf::Keyboard::Down:
-            iface.hoveredSide = SideBottom;
+            iface.menus.hoveredSide = SideBottom;
             iface.openSidePanel();
             frame.click();
             break;
@@ -74,7 +74,7 @@ void mainMenuEvent(Frame& frame, const sf::Event& event)
         } else {
             frame.game.exploreMode = false;
         }
-        iface.hoveredSide = side;
+        iface.menus.hoveredSide = side;
         iface.openSidePanel();
     }
 }
@@ -115,6 +115,7 @@ int numberKeyDigit(sf::Keyboard::Key key)
 void worldListKey(Frame& frame, sf::Keyboard::Key key)
 {
     Interface& iface = frame.iface;
+    std::int32_t& selected = iface.menus.selectedItem;   // the highlighted row
     Game& game = frame.game;
     const bool explore = game.exploreMode;
     const int digit = numberKeyDigit(key);
@@ -132,18 +133,17 @@ void worldListKey(Frame& frame, sf::Keyboard::Key key)
     case sf::Keyboard::Down: {
         const bool down = key == sf::Keyboard::Down;
         if (explore) {
-            iface.selectedItem = iface.nextOpenWorld(iface.selectedItem, down);
-            if (iface.selectedItem != -1) iface.placeCreature(rowWorld[iface.selectedItem], true);
+            selected = iface.nextOpenWorld(selected, down);
+            if (selected != -1) iface.placeCreature(rowWorld[selected], true);
         } else if (down) {
-            iface.selectedItem = iface.selectedItem == ListTutorialRow ? 0 : std::min(iface.selectedItem + 1, 3);
-            iface.placeCreature(rowWorld[iface.selectedItem], false);
+            selected = selected == ListTutorialRow ? 0 : std::min(selected + 1, 3);
+            iface.placeCreature(rowWorld[selected], false);
         } else {
             // Up with nothing highlighted keeps the list as it is.
-            if (iface.selectedItem == -1) break;
-            if (iface.selectedItem != ListTutorialRow)
-                iface.selectedItem = iface.selectedItem == 0 ? ListTutorialRow : iface.selectedItem - 1;
-            if (iface.selectedItem == ListTutorialRow) iface.placeCreature(ListTutorialRow, false);
-            else iface.placeCreature(rowWorld[iface.selectedItem], false);
+            if (selected == -1) break;
+            if (selected != ListTutorialRow) selected = selected == 0 ? ListTutorialRow : selected - 1;
+            if (selected == ListTutorialRow) iface.placeCreature(ListTutorialRow, false);
+            else iface.placeCreature(rowWorld[selected], false);
         }
         withdrawStart(game);
         break;
@@ -155,8 +155,8 @@ void worldListKey(Frame& frame, sf::Keyboard::Key key)
         break;
     case sf::Keyboard::Left:
     case sf::Keyboard::Right:
-        if ((key == sf::Keyboard::Left && iface.hoveredSide == SideRight) ||
-            (key == sf::Keyboard::Right && iface.hoveredSide == SideLeft)) {
+        if ((key == sf::Keyboard::Left && iface.menus.hoveredSide == SideRight) ||
+            (key == sf::Keyboard::Right && iface.menus.hoveredSide == SideLeft)) {
             iface.closeSidePanel();
             frame.click();
         }
@@ -164,9 +164,9 @@ void worldListKey(Frame& frame, sf::Keyboard::Key key)
         break;
     case sf::Keyboard::Return:
         withdrawStart(game);
-        if (iface.selectedItem == ListTutorialRow) requestStart(frame, 1, true);
-        else if (iface.selectedItem >= 0 && iface.selectedItem <= 3) requestStart(frame, rowWorld[iface.selectedItem], false);
-        else frame.menus.log << "hovered :" << iface.selectedItem << std::endl;
+        if (selected == ListTutorialRow) requestStart(frame, 1, true);
+        else if (selected >= 0 && selected <= 3) requestStart(frame, rowWorld[selected], false);
+        else frame.menus.log << "hovered :" << selected << std::endl;
         break;
     default: withdrawStart(game); break;
     }
@@ -201,7 +201,7 @@ void worldListEvent(Frame& frame, const sf::Event& event)
     if (event.type == sf::Event::MouseMoved) {
         const sf::Vector2f mouse = frame.mouse();
         const int item = explore ? iface.menuItemAt(mouse.x, mouse.y) : iface.panelItemAt(mouse.x, mouse.y);
-        iface.selectedItem = rowOfItem(item);
+        iface.menus.selectedItem = rowOfItem(item);
         iface.placeCreature(item, explore);
     } else if (event.type == sf::Event::KeyPressed) {
         worldListKey(frame, event.key.code);
@@ -217,8 +217,8 @@ void makingOfClick(Frame& frame)
 {
     Interface& iface = frame.iface;
     const sf::Vector2f mouse = frame.mouse();
-    const float W = iface.windowWidth;
-    const float H = iface.windowHeight;
+    const float W = iface.layout.windowWidth;
+    const float H = iface.layout.windowHeight;
     const float letterbox = pictureLetterbox(W, H);
     // The top fifth closes the book and does nothing else: a page turned by the
     // same click would still be sliding when the main menu came back.
@@ -229,8 +229,8 @@ void makingOfClick(Frame& frame)
     }
     // The volume icon and the reset box are on the first page only; elsewhere a
     // stray click must not mute the game or wipe the records.
-    const bool firstPage = iface.makingOfPage == 0;
-    if (firstPage && iface.volumeAnimSprite.getGlobalBounds().contains(mouse)) {
+    const bool firstPage = iface.makingOf.makingOfPage == 0;
+    if (firstPage && iface.makingOf.volumeAnimSprite.getGlobalBounds().contains(mouse)) {
         frame.game.toggleMute();
         frame.outcome.menuVolumes = true;
     }
@@ -295,12 +295,12 @@ void openWorldList(Frame& frame, int route, int picture, bool second)
 {
     Interface& iface = frame.iface;
     iface.screen = WorldSelect;
-    iface.selectedItem = -1;
+    iface.menus.selectedItem = -1;
     sf::Texture& sheet = frame.menus.creatureSheets[route][picture];
     sheet.setSmooth(true);
     iface.startCreature(second, &sheet);
     iface.updateCreature(0.0f);
-    iface.creatureAnimating = true;
+    iface.menus.creatureAnimating = true;
 }
 
 void menuFrameWork(Frame& frame)
@@ -309,34 +309,34 @@ void menuFrameWork(Frame& frame)
     const float dt = frame.input.frameTime;
     switch (iface.screen) {
     case MainMenu:
-        iface.creatureAnimating = false;
+        iface.menus.creatureAnimating = false;
         iface.updatePanelSlide(dt);
-        if (iface.panelMoved) {
-            if (iface.hoveredSide == SideBottom) iface.screen = MakingOf;
-            else if (iface.hoveredSide == SideLeft) openWorldList(frame, 0, 24, false);
-            else if (iface.hoveredSide == SideRight) openWorldList(frame, 2, 25, true);
-            iface.panelMoved = false;
+        if (iface.menus.panelMoved) {
+            if (iface.menus.hoveredSide == SideBottom) iface.screen = MakingOf;
+            else if (iface.menus.hoveredSide == SideLeft) openWorldList(frame, 0, 24, false);
+            else if (iface.menus.hoveredSide == SideRight) openWorldList(frame, 2, 25, true);
+            iface.menus.panelMoved = false;
         }
         break;
     case WorldSelect:
         // A level asked for never gets here: the step hands it to the caller first.
-        if (iface.creatureAnimating) iface.updateCreature(dt);
+        if (iface.menus.creatureAnimating) iface.updateCreature(dt);
         iface.updatePanelSlide(dt);
-        if (iface.panelMoved) {
+        if (iface.menus.panelMoved) {
             iface.screen = MainMenu;
             iface.clearMakingOf();
-            iface.hoveredSide = NoSideChosen;
-            iface.panelMoved = false;
+            iface.menus.hoveredSide = NoSideChosen;
+            iface.menus.panelMoved = false;
         }
         break;
     case MakingOf:
         iface.updatePageSlide(dt);
         iface.updatePanelSlide(dt);
         iface.updateVolumeAnim(dt);
-        if (iface.panelMoved) {
+        if (iface.menus.panelMoved) {
             iface.screen = MainMenu;
-            iface.hoveredSide = NoSideChosen;
-            iface.panelMoved = false;
+            iface.menus.hoveredSide = NoSideChosen;
+            iface.menus.panelMoved = false;
             iface.leaveMakingOf();
         }
         break;

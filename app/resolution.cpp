@@ -20,22 +20,23 @@ ResolutionVariant variantForAspect(float aspectRatio)
 
 void chooseResolution(Interface& iface)
 {
-    const float W = iface.windowWidth;
-    const float H = iface.windowHeight;
-    const ResolutionVariant variant = variantForAspect(iface.aspectRatio);
-    iface.variantName = variant.name;
-    iface.referenceWidth = variant.referenceWidth;
-    iface.boardFit = fitBoard(W, H);
-    const float boardWidth = iface.boardFit.width;
-    iface.boardScale = variant.referenceWidth == referenceCanvasWidth ? boardWidth * (1.0f / referenceCanvasWidth)
-                                                                      : boardWidth / variant.referenceWidth;
-    iface.boardOffset = variant.boardOffset;
-    iface.uiScale = H / referenceCanvasHeight;
-    iface.pauseDrop = iface.uiScale * panelDrop;
-    const float creature = static_cast<float>(0.6 * static_cast<double>(iface.uiScale));
-    iface.creatureSprite.setScale(creature, creature);
-    std::cerr << "image " << iface.variantName << " rap " << iface.aspectRatio << " imageX" << iface.referenceWidth
-              << " scaleX" << iface.boardScale << std::endl;
+    WindowLayout& layout = iface.layout;
+    const float W = layout.windowWidth;
+    const float H = layout.windowHeight;
+    const ResolutionVariant variant = variantForAspect(layout.aspectRatio);
+    layout.variantName = variant.name;
+    layout.referenceWidth = variant.referenceWidth;
+    layout.boardFit = fitBoard(W, H);
+    const float boardWidth = layout.boardFit.width;
+    layout.boardScale = variant.referenceWidth == referenceCanvasWidth ? boardWidth * (1.0f / referenceCanvasWidth)
+                                                                       : boardWidth / variant.referenceWidth;
+    layout.boardOffset = variant.boardOffset;
+    layout.uiScale = H / referenceCanvasHeight;
+    layout.pauseDrop = layout.uiScale * panelDrop;
+    const float creature = static_cast<float>(0.6 * static_cast<double>(layout.uiScale));
+    iface.menus.creatureSprite.setScale(creature, creature);
+    std::cerr << "image " << layout.variantName << " rap " << layout.aspectRatio << " imageX" << layout.referenceWidth
+              << " scaleX" << layout.boardScale << std::endl;
 }
 
 void publishBoardSettings(BoardSettings& board, std::vector<std::vector<sf::Texture>>& atlas, float windowWidth,

@@ -25,11 +25,11 @@ std::string screenState(const Interface& iface)
         moving = iface.menuSlideRunning();
         break;
     case WorldSelect:
-        name = iface.hoveredSide == SideLeft ? "explore list" : "world list";
+        name = iface.menus.hoveredSide == SideLeft ? "explore list" : "world list";
         moving = iface.menuSlideRunning();
         break;
     case MakingOf:
-        name = "making-of page " + std::to_string(iface.makingOfPage + 1);
+        name = "making-of page " + std::to_string(iface.makingOf.makingOfPage + 1);
         moving = iface.menuSlideRunning();
         break;
     case NormalPlay:
@@ -39,7 +39,7 @@ std::string screenState(const Interface& iface)
         moving = iface.level->panel.sliding();
         break;
     case Tutorial:
-        name = "tutorial step " + std::to_string(iface.tutorialStep);
+        name = "tutorial step " + std::to_string(iface.tutorial.tutorialStep);
         break;
     }
     return moving ? name + " moving" : name;

@@ -150,8 +150,8 @@ int startUp(App& app, const Options& options)
     }
     app.iface->showMenuBackground();
     app.iface->makeBoardCanvas();
-    app.keptBoardScale = app.iface->boardScale;
-    app.keptBoardOffset = app.iface->boardOffset;
+    app.keptBoardScale = app.iface->layout.boardScale;
+    app.keptBoardOffset = app.iface->layout.boardOffset;
 
     std::string failedSound;
     if (!loadMenuSounds(app.menuSounds, app.menuBuffers, &failedSound) ||
@@ -161,7 +161,8 @@ int startUp(App& app, const Options& options)
     }
     startMenuSounds(app.menuSounds, app.iface->soundSwitch.volume);
 
-    publishBoardSettings(app.board, app.atlasTextures, W, app.iface->boardFit, app.iface->boardOffset, 1.0f);
+    const WindowLayout& layout = app.iface->layout;
+    publishBoardSettings(app.board, app.atlasTextures, W, layout.boardFit, layout.boardOffset, 1.0f);
 
     app.lastTime = app.clock.getElapsedTime().asSeconds();
     app.iface->screen = MainMenu;

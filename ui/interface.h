@@ -1,16 +1,28 @@
 #pragma once
 // The Interface owns every menu and HUD picture, the font and texts, the layout
 // numbers of the window, the screen number and the player's per-world records.
+// Its data comes in parts that belong together:
+//   layout      the window's size, variant and scales
+//   menus       the main menu's side, the side panel's slide and the list creature
+//   hud         the score picture, the HUD texts and their rise, the banner
+//   levelPanel  the pause and results panel's picture and result line
+//   makingOf    the making-of slides, the page turn and the sound switch's icon
+//   tutorial    the tutorial's pictures, step and flashed hint
+//   records     the per-world records, the list rows showing them, the profile read
 // Members are public: the main loop reads and writes them directly. What a
 // level shows comes from the level's own view, which the interface only reads.
 #include "audio/sound_switch.h"
-#include "board/board_fit.h"
-#include "board/reference_canvas.h"
 #include "game/level_view.h"
-#include "profile/profile_origin.h"
 #include "ui/board_keycaps.h"
+#include "ui/hud.h"
+#include "ui/level_panel_pictures.h"
+#include "ui/making_of_book.h"
 #include "ui/menu_choices.h"
+#include "ui/menu_panels.h"
+#include "ui/player_records.h"
 #include "ui/screens.h"
+#include "ui/tutorial_pictures.h"
+#include "ui/window_layout.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -108,89 +120,27 @@ public:
     SoundSwitch soundSwitch;
     // The level's view; a view with nothing in it until a level is connected.
     const LevelView* level;
-    unsigned hudChangesShown = 0;   // the view's HUD numbers the texts were last set from
-    bool newRecord = false;
-    bool levelComplete = false;
-    bool worldCompleted = false;
-    std::int32_t selectedItem = -1;
+    ScreenNumber screen = MainMenu;
+
+    WindowLayout layout;
+    MenuPanels menus;
+    Hud hud;
+    LevelPanelPictures levelPanel;
+    MakingOfBook makingOf;
+    TutorialPictures tutorial;
+    PlayerRecords records;
+
+    // The menu background, which shows the board during a level.
     sf::Texture centreTexture;
     sf::Texture medallionTexture;
-    sf::Texture pauseTexture;
     sf::Texture boardTexture;
-    sf::Texture dotsTexture;
-    sf::Texture scoreTexture;
-    sf::Texture bannerTexture;
-    sf::Texture volumeAnimTexture;
-    std::vector<sf::Texture> sideTextures;
-    std::vector<sf::Texture> tutorialTextures;
-    std::vector<sf::Texture> labelTextures;
-    std::vector<sf::Texture> makingOfTextures;
-    std::vector<bool> makingOfLoaded;
     sf::Sprite backgroundSprite;
     sf::Sprite medallionSprite;   // placed relative to backgroundSprite, drawn with it
-    sf::Sprite pauseSprite;
-    sf::Sprite sidePanelSprite;
-    sf::Sprite creatureSprite;
-    sf::Sprite scoreSprite;
-    sf::Sprite pageSprite;
-    sf::Sprite nextPageSprite;
-    sf::Sprite bannerSprite;
-    sf::Sprite volumeAnimSprite;
-    const sf::Texture* creatureTexture = nullptr;
+    // The labels of the main menu, the world lists and the level panel (a LabelIndex).
+    std::vector<sf::Texture> labelTextures;
     std::vector<sf::Sprite> labelSprites;
-    std::vector<sf::Sprite> tutorialSprites;
     BoardKeycaps keycaps;   // built at each level start
-    std::vector<sf::Sprite> dotsSprites;
     sf::Font font;
-    sf::Text hudText;
-    sf::Text resultText;
-    sf::Text hudSubText;
-    std::vector<std::unique_ptr<sf::Text>> worldScoreTexts;
-    std::vector<std::unique_ptr<sf::Text>> worldTimeTexts;
-    float windowWidth = 0.0f;
-    float windowHeight = 0.0f;
-    float referenceWidth = referenceCanvasWidth;
-    float boardScale = 1.0f;
-    BoardFit boardFit;
-    float uiScale = 1.0f;
-    float boardOffset = 0.0f;
-    std::int32_t creatureBaseX = 0;
-    std::int32_t creatureBaseY = 0;
-    std::int32_t creatureFrame = 0;
-    std::int32_t creatureAnimSet = 0;
-    std::int32_t creatureAnimKind = 0;
-    std::int32_t creatureFrameCount = 0;
-    float animTimer = 0.0f;
-    float frameRectScale = 1.0f;
-    float pauseDrop = 0.0f;
-    float aspectRatio = 0.0f;
-    std::string variantName;
-    std::int32_t hoveredSide = NoSideChosen;   // a MenuSide
-    ScreenNumber screen = MainMenu;
-    std::int32_t tutorialStep = 0;
-    std::int32_t makingOfPage = 0;
-    std::int32_t tutorialFlash = 0;
-    bool panelOpening = false;
-    bool panelClosing = false;
-    bool panelMoved = false;
-    bool pageForward = false;
-    bool pageBack = false;
-    bool hudRising = false;
-    bool creatureAnimating = false;
-    float slideProgress = 0.0f;
-    float hudRiseProgress = 0.0f;
-    float flashTimer = 0.0f;
-    float slideX = 0.0f;
-    float slideY = 0.0f;
-    float panelTargetX = 0.0f;
-    float panelTargetY = 0.0f;
-    float pageTravel = 0.0f;
-    float pageOffset = 0.0f;
-    float hudRise = 0.0f;
-    float hudBaseY = 0.0f;
-    std::vector<float> worldProgress;
-    std::vector<float> worldBestScore;
-    std::vector<float> worldBestTime;
     std::ostream* log = nullptr;
     // The prerendered board (null where render textures are not available).
     std::unique_ptr<sf::RenderTexture> boardCanvas;
@@ -198,10 +148,6 @@ public:
     bool boardCanvasReady = false;
     sf::Vector2f boardCanvasPosition;
     sf::Vector2f boardCanvasScale;
-    // The profile file as read at start-up; closed before the save.
-    std::ifstream profileStream;
-    // What start-up found in it: whether the save may replace it.
-    ProfileLoad profileLoad;
     // The file the last failed load stopped at, for the message the game ends with.
     std::string failedFile;
 

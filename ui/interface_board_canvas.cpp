@@ -4,8 +4,8 @@
 
 bool Interface::makeBoardCanvas()
 {
-    const auto w = static_cast<unsigned>(std::lround(windowWidth));
-    const auto h = static_cast<unsigned>(std::lround(windowHeight));
+    const auto w = static_cast<unsigned>(std::lround(layout.windowWidth));
+    const auto h = static_cast<unsigned>(std::lround(layout.windowHeight));
     if (w == 0 || h == 0) return false;
     if (boardCanvas && boardCanvas->getSize() == sf::Vector2u(w, h)) return true;
     auto canvas = std::make_unique<sf::RenderTexture>();

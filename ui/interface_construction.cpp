@@ -8,27 +8,20 @@ const LevelView noLevel;
 
 Interface::Interface(float width, float height, std::ostream* logStream)
     : level(&noLevel),
-      sideTextures(4),
       labelTextures(LabelCount),
-      makingOfTextures(makingOfPageCount),
-      makingOfLoaded(makingOfPageCount, false),
       labelSprites(LabelCount),
-      dotsSprites(4),
-      windowWidth(width),
-      windowHeight(height),
-      aspectRatio(width / height),
-      worldProgress(4, 0.0f),
-      worldBestScore(4, 0.0f),
-      worldBestTime(4, 0.0f),
       log(logStream)
 {
+    layout.windowWidth = width;
+    layout.windowHeight = height;
+    layout.aspectRatio = width / height;
     for (int i = 0; i < 4; ++i) {
-        worldScoreTexts.push_back(std::make_unique<sf::Text>());
-        worldTimeTexts.push_back(std::make_unique<sf::Text>());
+        records.worldScoreTexts.push_back(std::make_unique<sf::Text>());
+        records.worldTimeTexts.push_back(std::make_unique<sf::Text>());
     }
     loadProfile();
-    creatureAnimating = false;
-    frameRectScale = 1.0f;
+    menus.creatureAnimating = false;
+    layout.frameRectScale = 1.0f;
 }
 
 Interface::~Interface() = default;

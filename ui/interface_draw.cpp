@@ -11,14 +11,14 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
     const int S = screen;
 
     // The side panel lies behind the menu background, which slides away from it.
-    if (S == MainMenu || S == WorldSelect) target.draw(sidePanelSprite, states);
+    if (S == MainMenu || S == WorldSelect) target.draw(menus.sidePanelSprite, states);
     if (S == MakingOf) {
-        if (panelOpening || panelClosing) {
-            target.draw(sidePanelSprite, states);
+        if (menus.panelOpening || menus.panelClosing) {
+            target.draw(menus.sidePanelSprite, states);
         } else {
-            if (pageForward || pageBack) target.draw(nextPageSprite, plain);
-            target.draw(pageSprite, plain);
-            if (makingOfPage == 0 && !pageForward) target.draw(volumeAnimSprite, plain);
+            if (makingOf.pageForward || makingOf.pageBack) target.draw(makingOf.nextPageSprite, plain);
+            target.draw(makingOf.pageSprite, plain);
+            if (makingOf.makingOfPage == 0 && !makingOf.pageForward) target.draw(makingOf.volumeAnimSprite, plain);
         }
     }
     // The prerendered board is opaque and covers the window: copied over whatever
@@ -33,45 +33,47 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
         onBackground.transform.translate(backgroundSprite.getPosition());
         target.draw(medallionSprite, onBackground);
     }
-    if (level->bannerVisible) target.draw(bannerSprite, plain);
+    if (level->bannerVisible) target.draw(hud.bannerSprite, plain);
 
     // Labels 1 to 3 darken what lies under them. Multiply ignores alpha, so a
     // label dimmed through its colour's alpha (the explore label at first) is
     // blended normally: otherwise it would look as dark as the others.
-    if (S == MainMenu || panelClosing) {
+    if (S == MainMenu || menus.panelClosing) {
         target.draw(labelSprites[LabelTitle], states);
         for (int i = LabelPlay; i <= LabelExplore; ++i)
             target.draw(labelSprites[i], labelSprites[i].getColor().a < 255 ? states : multiply);
     }
 
     if (S == ExplorePlay || (S == NormalPlay && level->finalStageShown)) {
-        target.draw(scoreSprite, states);
-        target.draw(hudText, states);
-        if (S == NormalPlay) target.draw(hudSubText, states);
+        target.draw(hud.scoreSprite, states);
+        target.draw(hud.hudText, states);
+        if (S == NormalPlay) target.draw(hud.hudSubText, states);
     }
 
-    if (S == WorldSelect || S == MakingOf || panelOpening) {
-        if (hoveredSide == SideRight) {
+    if (S == WorldSelect || S == MakingOf || menus.panelOpening) {
+        if (menus.hoveredSide == SideRight) {
             target.draw(labelSprites[LabelNormalList], multiply);
-            for (const sf::Sprite& dots : dotsSprites) target.draw(dots, states);
-            for (const auto& text : worldScoreTexts) target.draw(*text, states);
-        } else if (hoveredSide == SideLeft) {
+            for (const sf::Sprite& dots : records.dotsSprites) target.draw(dots, states);
+            for (const auto& text : records.worldScoreTexts) target.draw(*text, states);
+        } else if (menus.hoveredSide == SideLeft) {
             target.draw(labelSprites[LabelExploreList], multiply);
-            for (const auto& text : worldTimeTexts) target.draw(*text, states);
+            for (const auto& text : records.worldTimeTexts) target.draw(*text, states);
         }
     }
 
     if (S == WorldSelect) {
-        if (creatureAnimating) target.draw(creatureSprite, states);
+        if (menus.creatureAnimating) target.draw(menus.creatureSprite, states);
         return;
     }
 
     if (S == NormalPlay || S == ExplorePlay || S == Results || S == Tutorial)
-        keycaps.draw(target, S == Tutorial ? tutorialStep : -1);
+        keycaps.draw(target, S == Tutorial ? tutorial.tutorialStep : -1);
 
     // Each step has its own words, so only the current step's picture shows.
-    if (S == Tutorial && tutorialSprites.size() >= 7) {
-        if (tutorialFlash > 0 && tutorialFlash <= 2) target.draw(tutorialSprites[tutorialFlash + 4], states);
-        if (tutorialStep >= 0) target.draw(tutorialSprites[std::min(tutorialStep, 4)], states);
+    if (S == Tutorial && tutorial.tutorialSprites.size() >= 7) {
+        const std::vector<sf::Sprite>& pictures = tutorial.tutorialSprites;
+        const int flash = tutorial.tutorialFlash;
+        if (flash > 0 && flash <= 2) target.draw(pictures[flash + 4], states);
+        if (tutorial.tutorialStep >= 0) target.draw(pictures[std::min(tutorial.tutorialStep, 4)], states);
     }
 }

@@ -13,7 +13,7 @@ float ease(float t)
 
 float Interface::letterbox() const
 {
-    return pictureLetterbox(windowWidth, windowHeight);
+    return pictureLetterbox(layout.windowWidth, layout.windowHeight);
 }
 
 void Interface::placeLabel(int label, float dx, float dy)
@@ -21,21 +21,21 @@ void Interface::placeLabel(int label, float dx, float dy)
     sf::Sprite& sprite = labelSprites[label];
     const float textureWidth = static_cast<float>(labelTextures[label].getSize().x);
     sprite.setPosition(
-        referenceToWindowX(textureWidth * 0.5f + labelAnchors[label].x, windowWidth) + dx
+        referenceToWindowX(textureWidth * 0.5f + labelAnchors[label].x, layout.windowWidth) + dx
             - sprite.getGlobalBounds().width / 2.0f,
-        referenceToWindowY(labelAnchors[label].y, windowHeight) + dy);
+        referenceToWindowY(labelAnchors[label].y, layout.windowHeight) + dy);
 }
 
 void Interface::showMenuBackground()
 {
     backgroundSprite.setTexture(centreTexture, true);
-    backgroundSprite.setScale(windowWidth / referenceCanvasWidth, windowHeight / referenceCanvasHeight);
+    backgroundSprite.setScale(layout.windowWidth / referenceCanvasWidth, layout.windowHeight / referenceCanvasHeight);
 }
 
 void Interface::showBoard()
 {
-    backgroundSprite.setPosition(boardFit.left, 0.0f);
-    backgroundSprite.setScale(boardScale, boardScale);
+    backgroundSprite.setPosition(layout.boardFit.left, 0.0f);
+    backgroundSprite.setScale(layout.boardScale, layout.boardScale);
     backgroundSprite.setTexture(boardTexture, true);
     prerenderBoard();
 }
@@ -43,28 +43,34 @@ void Interface::showBoard()
 void Interface::hideMenu()
 {
     showMenuBackground();
-    backgroundSprite.setPosition(-windowWidth, 0.0f);
+    backgroundSprite.setPosition(-layout.windowWidth, 0.0f);
     screen = WorldSelect;
-    selectedItem = -1;
+    menus.selectedItem = -1;
 }
 
-int Interface::sideAt(float x, float y) const { return sideOfWindow(x, y, windowHeight, aspectRatio); }
+int Interface::sideAt(float x, float y) const { return sideOfWindow(x, y, layout.windowHeight, layout.aspectRatio); }
 
-int Interface::buttonAt(float x, float y) const { return panelButtonAt(x, y, windowWidth, windowHeight); }
+int Interface::buttonAt(float x, float y) const { return panelButtonAt(x, y, layout.windowWidth, layout.windowHeight); }
 
 int Interface::menuItemAt(float x, float y) const
 {
-    return exploreListItemAt(x, y, windowWidth, windowHeight, worldProgress);
+    return exploreListItemAt(x, y, layout.windowWidth, layout.windowHeight, records.worldProgress);
 }
 
-int Interface::panelItemAt(float x, float y) const { return normalListItemAt(x, y, windowWidth, windowHeight); }
+int Interface::panelItemAt(float x, float y) const
+{
+    return normalListItemAt(x, y, layout.windowWidth, layout.windowHeight);
+}
 
-int Interface::nextOpenWorld(int from, bool forward) const { return nextCompletedRow(worldProgress, from, forward); }
+int Interface::nextOpenWorld(int from, bool forward) const
+{
+    return nextCompletedRow(records.worldProgress, from, forward);
+}
 
-bool Interface::noWorldOpen() const { return noRowCompleted(worldProgress); }
+bool Interface::noWorldOpen() const { return noRowCompleted(records.worldProgress); }
 
 void Interface::resetRecords()
 {
-    for (std::vector<float>* table : {&worldProgress, &worldBestScore, &worldBestTime})
+    for (std::vector<float>* table : {&records.worldProgress, &records.worldBestScore, &records.worldBestTime})
         for (float& value : *table) value = 0.0f;
 }

@@ -15,65 +15,65 @@ static void styleText(sf::Text& text, const sf::Font& font, unsigned size, const
 
 bool Interface::loadMenuGraphics()
 {
-    const float W = windowWidth;
-    const float H = windowHeight;
+    const float W = layout.windowWidth;
+    const float H = layout.windowHeight;
     const std::string menu = "graphs/Menu/fondsNus/";
     if (!loadPicture(centreTexture, menu + "centre.jpg")) return false;
     if (!loadPicture(medallionTexture, menu + "medallion.png")) return false;
-    if (!loadPicture(pauseTexture, menu + "pause.png")) return false;
-    if (!loadPicture(scoreTexture, menu + "score.png")) return false;
+    if (!loadPicture(levelPanel.pauseTexture, menu + "pause.png")) return false;
+    if (!loadPicture(hud.scoreTexture, menu + "score.png")) return false;
     // Only the right and left panels have a picture of their own.
     for (int i : {1, 3})
-        if (!loadPicture(sideTextures[i], menu + "side" + std::to_string(i) + ".jpg")) return false;
+        if (!loadPicture(menus.sideTextures[i], menu + "side" + std::to_string(i) + ".jpg")) return false;
     for (int i = 0; i < LabelCount; ++i)
         if (!loadPicture(labelTextures[i], "graphs/Menu/texts/" + std::to_string(i) + ".png")) return false;
-    if (!loadPicture(dotsTexture, "graphs/Menu/texts/dots.png")) return false;
-    if (!loadPicture(bannerTexture, "graphs/Tuto/tut7.png")) return false;
+    if (!loadPicture(records.dotsTexture, "graphs/Menu/texts/dots.png")) return false;
+    if (!loadPicture(hud.bannerTexture, "graphs/Tuto/tut7.png")) return false;
     const std::string fontFile = "graphs/SATELLITE.OTF";
     if (!font.loadFromFile(dataFile(fontFile))) {
         failedFile = fontFile;
         return false;
     }
 
-    bannerTexture.setSmooth(true);
-    bannerSprite.setTexture(bannerTexture, true);
-    bannerSprite.setScale(uiScale, uiScale);
-    bannerSprite.setPosition(W / 2.0f - bannerSprite.getGlobalBounds().width / 2.0f, 0.0f);
+    hud.bannerTexture.setSmooth(true);
+    hud.bannerSprite.setTexture(hud.bannerTexture, true);
+    hud.bannerSprite.setScale(layout.uiScale, layout.uiScale);
+    hud.bannerSprite.setPosition(W / 2.0f - hud.bannerSprite.getGlobalBounds().width / 2.0f, 0.0f);
 
     *log << "done loading images" << std::endl;
 
-    styleText(hudText, font, 80, "Congrats!", sf::Color(242, 242, 242, 255));
-    styleText(resultText, font, 80, "0", sf::Color(0, 0, 0, 255));
-    styleText(hudSubText, font, 40, "0", sf::Color(153, 153, 153, 255));
+    styleText(hud.hudText, font, 80, "Congrats!", sf::Color(242, 242, 242, 255));
+    styleText(levelPanel.resultText, font, 80, "0", sf::Color(0, 0, 0, 255));
+    styleText(hud.hudSubText, font, 40, "0", sf::Color(153, 153, 153, 255));
     for (int i = 0; i < 4; ++i) {
-        styleText(*worldTimeTexts[i], font, 70, "Locked", sf::Color::Black);
-        styleText(*worldScoreTexts[i], font, 70, "0 %", sf::Color::Black);
-        for (sf::Text* text : {worldTimeTexts[i].get(), worldScoreTexts[i].get()}) {
-            text->setScale(uiScale, uiScale);
+        styleText(*records.worldTimeTexts[i], font, 70, "Locked", sf::Color::Black);
+        styleText(*records.worldScoreTexts[i], font, 70, "0 %", sf::Color::Black);
+        for (sf::Text* text : {records.worldTimeTexts[i].get(), records.worldScoreTexts[i].get()}) {
+            text->setScale(layout.uiScale, layout.uiScale);
             text->setPosition(-W, 0.0f);
         }
     }
-    for (sf::Sprite& dots : dotsSprites) {
-        dots.setTexture(dotsTexture, true);
+    for (sf::Sprite& dots : records.dotsSprites) {
+        dots.setTexture(records.dotsTexture, true);
         dots.setPosition(-W, 0.0f);
-        dots.setScale(uiScale, uiScale);
+        dots.setScale(layout.uiScale, layout.uiScale);
     }
 
     // Pictures drawn at another size than their own look better smoothed;
     // the dots stay crisp.
     if (W * (1.0f / referenceCanvasWidth) != 1.0f) {
         centreTexture.setSmooth(true);
-        pauseTexture.setSmooth(true);
+        levelPanel.pauseTexture.setSmooth(true);
         boardTexture.setSmooth(true);
-        scoreTexture.setSmooth(true);
-        for (sf::Texture& side : sideTextures) side.setSmooth(true);
+        hud.scoreTexture.setSmooth(true);
+        for (sf::Texture& side : menus.sideTextures) side.setSmooth(true);
         for (sf::Texture& label : labelTextures) label.setSmooth(true);
     }
 
-    scoreSprite.setTexture(scoreTexture, true);
+    hud.scoreSprite.setTexture(hud.scoreTexture, true);
     for (int i = 0; i < LabelCount; ++i) labelSprites[i].setTexture(labelTextures[i], true);
     backgroundSprite.setTexture(centreTexture, true);
-    pauseSprite.setTexture(pauseTexture, true);
+    levelPanel.pauseSprite.setTexture(levelPanel.pauseTexture, true);
 
     // The medallion keeps its own proportions over the stretched background.
     const MedallionPlace medal = medallionPlace(W, H);
@@ -84,47 +84,47 @@ bool Interface::loadMenuGraphics()
     medallionSprite.setScale(medal.scale, medal.scale);
     medallionSprite.setPosition(medal.centreX, medal.centreY);
 
-    sidePanelSprite.setScale(W / referenceCanvasWidth, H / referenceCanvasHeight);
-    pauseSprite.setScale(W / referenceCanvasWidth, H / referenceCanvasHeight);
-    scoreSprite.setScale(uiScale, uiScale);
+    menus.sidePanelSprite.setScale(W / referenceCanvasWidth, H / referenceCanvasHeight);
+    levelPanel.pauseSprite.setScale(W / referenceCanvasWidth, H / referenceCanvasHeight);
+    hud.scoreSprite.setScale(layout.uiScale, layout.uiScale);
 
     for (int i = LabelTitle; i <= LabelExplore; ++i) {
-        labelSprites[i].setScale(uiScale, uiScale);
+        labelSprites[i].setScale(layout.uiScale, layout.uiScale);
         placeLabel(i, 0.0f, 0.0f);
     }
     if (level->grabHint) labelSprites[LabelExplore].setColor(sf::Color(255, 255, 255, 50));
     for (int i = LabelNormalList; i < LabelCount; ++i) {
-        labelSprites[i].setScale(uiScale, uiScale);
+        labelSprites[i].setScale(layout.uiScale, layout.uiScale);
         labelSprites[i].setPosition(0.0f, -H);
     }
 
-    const sf::FloatRect score = scoreSprite.getGlobalBounds();
-    scoreSprite.setPosition(W / 2.0f - score.width / 2.0f, H - score.height);
+    const sf::FloatRect score = hud.scoreSprite.getGlobalBounds();
+    hud.scoreSprite.setPosition(W / 2.0f - score.width / 2.0f, H - score.height);
 
-    hudText.setScale(uiScale, uiScale);
-    const sf::FloatRect hud = hudText.getGlobalBounds();
-    hudText.setPosition(W / 2.0f - hud.width / 2.0f, H - hudTextLift - hud.height);
-    for (sf::Text* text : {&resultText, &hudSubText}) {
-        text->setScale(uiScale, uiScale);
+    hud.hudText.setScale(layout.uiScale, layout.uiScale);
+    const sf::FloatRect hudBounds = hud.hudText.getGlobalBounds();
+    hud.hudText.setPosition(W / 2.0f - hudBounds.width / 2.0f, H - hudTextLift - hudBounds.height);
+    for (sf::Text* text : {&levelPanel.resultText, &hud.hudSubText}) {
+        text->setScale(layout.uiScale, layout.uiScale);
         const sf::FloatRect bounds = text->getGlobalBounds();
-        text->setPosition(W / 2.0f - bounds.width / 2.0f, resultLineBottom * uiScale - bounds.height);
+        text->setPosition(W / 2.0f - bounds.width / 2.0f, resultLineBottom * layout.uiScale - bounds.height);
     }
 
-    pauseSprite.setPosition(0.0f, -pauseDrop);
-    sidePanelSprite.setPosition(W, 0.0f);
+    levelPanel.pauseSprite.setPosition(0.0f, -layout.pauseDrop);
+    menus.sidePanelSprite.setPosition(W, 0.0f);
 
     // A 4:3 slide scaled to the window width, centred vertically.
-    pageSprite.setScale(W / referenceCanvasWidth, W / referenceCanvasWidth);
-    pageSprite.setPosition(0.0f, -pictureLetterbox(W, H));
-    nextPageSprite.setScale(W / referenceCanvasWidth, W / referenceCanvasWidth);
+    makingOf.pageSprite.setScale(W / referenceCanvasWidth, W / referenceCanvasWidth);
+    makingOf.pageSprite.setPosition(0.0f, -pictureLetterbox(W, H));
+    makingOf.nextPageSprite.setScale(W / referenceCanvasWidth, W / referenceCanvasWidth);
     return true;
 }
 
 bool Interface::loadWorldGraphics(int world, sf::Texture& buttonTexture, std::vector<sf::Texture>& creatureTextures)
 {
     const std::string number = std::to_string(world);
-    if (!loadPicture(boardTexture, "graphs/Board/plateau_" + number + "_" + variantName + ".jpg")) return false;
-    if (boardScale != 1.0f) boardTexture.setSmooth(true);
+    if (!loadPicture(boardTexture, "graphs/Board/plateau_" + number + "_" + layout.variantName + ".jpg")) return false;
+    if (layout.boardScale != 1.0f) boardTexture.setSmooth(true);
     if (!loadPicture(buttonTexture, "graphs/Button/b" + number + ".png")) return false;
     for (int i = 0; i < 4; ++i)
         if (!loadPicture(creatureTextures[i], "graphs/Slime/p" + number + std::to_string(i) + ".png")) return false;

@@ -9,16 +9,17 @@
 
 bool Interface::loadMakingOfSlide(unsigned k)
 {
-    if (k >= makingOfTextures.size()) return false;
-    if (makingOfLoaded[k]) return true;
-    if (!makingOfTextures[k].loadFromFile(dataFile("graphs/Menu/makingof/mof" + std::to_string(k) + ".jpg"))) return false;
-    makingOfTextures[k].setSmooth(true);
-    makingOfLoaded[k] = true;
+    if (k >= makingOf.makingOfTextures.size()) return false;
+    if (makingOf.makingOfLoaded[k]) return true;
+    const std::string file = "graphs/Menu/makingof/mof" + std::to_string(k) + ".jpg";
+    if (!makingOf.makingOfTextures[k].loadFromFile(dataFile(file))) return false;
+    makingOf.makingOfTextures[k].setSmooth(true);
+    makingOf.makingOfLoaded[k] = true;
     // The first page carries the sound switch.
     if (k == 0) {
-        if (!volumeAnimTexture.loadFromFile(dataFile("graphs/Menu/animVolume.png"))) return false;
-        volumeAnimTexture.setSmooth(true);
-        volumeAnimSprite.setScale(uiScale, uiScale);
+        if (!makingOf.volumeAnimTexture.loadFromFile(dataFile("graphs/Menu/animVolume.png"))) return false;
+        makingOf.volumeAnimTexture.setSmooth(true);
+        makingOf.volumeAnimSprite.setScale(layout.uiScale, layout.uiScale);
         placeVolumeFrame(soundSwitch.frame);
     }
     return true;
@@ -27,48 +28,50 @@ bool Interface::loadMakingOfSlide(unsigned k)
 void Interface::turnMakingOfPage(bool forward)
 {
     if (menuSlideRunning()) return;
-    const int page = makingOfPage;
+    const int page = makingOf.makingOfPage;
     int next = 0;
     if (forward) {
         if (page > 17) return;
-        pageTravel = windowWidth;
+        makingOf.pageTravel = layout.windowWidth;
         next = page + 1;
     } else {
         if (page <= 0) return;
         next = page - 1;
-        pageTravel = -windowWidth;
+        makingOf.pageTravel = -layout.windowWidth;
     }
     if (!loadMakingOfSlide(static_cast<unsigned>(next))) *log << "Error loading MoF!" << std::endl;
-    showPicture(nextPageSprite, makingOfTextures[next]);
-    pageOffset = pageTravel;
+    showPicture(makingOf.nextPageSprite, makingOf.makingOfTextures[next]);
+    makingOf.pageOffset = makingOf.pageTravel;
     const float L = letterbox();
-    pageSprite.setPosition(0.0f, -L);
-    nextPageSprite.setPosition(pageOffset, -L);
-    if (forward) pageForward = true;
-    else pageBack = true;
+    makingOf.pageSprite.setPosition(0.0f, -L);
+    makingOf.nextPageSprite.setPosition(makingOf.pageOffset, -L);
+    if (forward) makingOf.pageForward = true;
+    else makingOf.pageBack = true;
 }
 
 void Interface::leaveMakingOf()
 {
-    pageForward = false;
-    pageBack = false;
+    makingOf.pageForward = false;
+    makingOf.pageBack = false;
     clearMakingOf();
     returnFreedMemory();
 }
 
 void Interface::setSidePanelPicture()
 {
-    if (hoveredSide != SideBottom) {
-        sidePanelSprite.setScale(windowWidth / referenceCanvasWidth, windowHeight / referenceCanvasHeight);
+    if (menus.hoveredSide != SideBottom) {
+        menus.sidePanelSprite.setScale(layout.windowWidth / referenceCanvasWidth,
+                                       layout.windowHeight / referenceCanvasHeight);
         // Only sides 0 to 3 have a texture slot; "no side" keeps the current picture.
-        if (hoveredSide >= 0 && hoveredSide < static_cast<int>(sideTextures.size()))
-            showPicture(sidePanelSprite, sideTextures[hoveredSide]);
+        if (menus.hoveredSide >= 0 && menus.hoveredSide < static_cast<int>(menus.sideTextures.size()))
+            showPicture(menus.sidePanelSprite, menus.sideTextures[menus.hoveredSide]);
         return;
     }
     // A making-of slide keeps its proportions: the letterbox stays outside the window.
-    sidePanelSprite.setScale(windowWidth / referenceCanvasWidth, windowWidth / referenceCanvasWidth);
-    if (loadMakingOfSlide(static_cast<unsigned>(makingOfPage)))
-        showPicture(sidePanelSprite, makingOfTextures[makingOfPage]);
+    const float slideScale = layout.windowWidth / referenceCanvasWidth;
+    menus.sidePanelSprite.setScale(slideScale, slideScale);
+    if (loadMakingOfSlide(static_cast<unsigned>(makingOf.makingOfPage)))
+        showPicture(menus.sidePanelSprite, makingOf.makingOfTextures[makingOf.makingOfPage]);
     else
         *log << "error loading mof" << std::endl;
 }
@@ -76,41 +79,41 @@ void Interface::setSidePanelPicture()
 void Interface::openSidePanel()
 {
     setSidePanelPicture();
-    switch (hoveredSide) {
-    case SideRight: panelTargetX = windowWidth; panelTargetY = 0.0f; break;
-    case SideBottom: panelTargetX = 0.0f; panelTargetY = windowHeight; break;
-    case SideLeft: panelTargetX = -windowWidth; panelTargetY = 0.0f; break;
-    case SideTop: panelTargetX = 0.0f; panelTargetY = -windowHeight; break;
+    switch (menus.hoveredSide) {
+    case SideRight: menus.panelTargetX = layout.windowWidth; menus.panelTargetY = 0.0f; break;
+    case SideBottom: menus.panelTargetX = 0.0f; menus.panelTargetY = layout.windowHeight; break;
+    case SideLeft: menus.panelTargetX = -layout.windowWidth; menus.panelTargetY = 0.0f; break;
+    case SideTop: menus.panelTargetX = 0.0f; menus.panelTargetY = -layout.windowHeight; break;
     default: break;
     }
-    if (hoveredSide == SideBottom) {
+    if (menus.hoveredSide == SideBottom) {
         if (!loadMakingOfSlide(0)) *log << "error loading mof !" << std::endl;
-        showPicture(pageSprite, makingOfTextures[0]);
+        showPicture(makingOf.pageSprite, makingOf.makingOfTextures[0]);
     }
-    slideProgress = 0.0f;
+    menus.slideProgress = 0.0f;
     refreshWorldTexts();
     updateDots();
-    slideX = panelTargetX;
-    slideY = panelTargetY;
-    sidePanelSprite.setPosition(slideX, slideY);
-    panelOpening = true;
+    menus.slideX = menus.panelTargetX;
+    menus.slideY = menus.panelTargetY;
+    menus.sidePanelSprite.setPosition(menus.slideX, menus.slideY);
+    menus.panelOpening = true;
 }
 
 bool Interface::loadTutorial()
 {
-    tutorialTextures.resize(tutorialPictureCount);
+    tutorial.tutorialTextures.resize(tutorialPictureCount);
     for (int k = 0; k < tutorialPictureCount; ++k) {
-        if (!loadPicture(tutorialTextures[k], "graphs/Tuto/tut" + std::to_string(k) + ".png")) return false;
-        tutorialTextures[k].setSmooth(true);
+        if (!loadPicture(tutorial.tutorialTextures[k], "graphs/Tuto/tut" + std::to_string(k) + ".png")) return false;
+        tutorial.tutorialTextures[k].setSmooth(true);
     }
-    tutorialSprites.resize(tutorialPictureCount);
+    tutorial.tutorialSprites.resize(tutorialPictureCount);
     for (int j = 0; j < tutorialPictureCount; ++j) {
-        sf::Sprite& sprite = tutorialSprites[j];
-        sprite.setTexture(tutorialTextures[j]);
+        sf::Sprite& sprite = tutorial.tutorialSprites[j];
+        sprite.setTexture(tutorial.tutorialTextures[j]);
         // Placed on the board like its lanes, so its box keeps off them at any window shape.
-        const sf::FloatRect at = boardToWindow(tutorialPictureRect(j), boardFit, boardOffset);
-        sprite.setScale(at.width / static_cast<float>(tutorialTextures[j].getSize().x),
-                        at.height / static_cast<float>(tutorialTextures[j].getSize().y));
+        const sf::FloatRect at = boardToWindow(tutorialPictureRect(j), layout.boardFit, layout.boardOffset);
+        sprite.setScale(at.width / static_cast<float>(tutorial.tutorialTextures[j].getSize().x),
+                        at.height / static_cast<float>(tutorial.tutorialTextures[j].getSize().y));
         sprite.setPosition(std::round(at.left), std::round(at.top));
     }
     return true;

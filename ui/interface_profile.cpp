@@ -4,10 +4,12 @@
 
 void Interface::loadProfile()
 {
-    loadProfileTables(profileStream, profileLoad, worldProgress, worldBestScore, worldBestTime, *log);
+    loadProfileTables(records.profileStream, records.profileLoad, records.worldProgress, records.worldBestScore,
+                      records.worldBestTime, *log);
 }
 
 void Interface::saveProfile()
 {
-    saveProfileTables(profileStream, profileLoad, worldProgress, worldBestScore, worldBestTime, *log);
+    saveProfileTables(records.profileStream, records.profileLoad, records.worldProgress, records.worldBestScore,
+                      records.worldBestTime, *log);
 }

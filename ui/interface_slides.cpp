@@ -7,26 +7,30 @@
 
 bool Interface::menuSlideRunning() const
 {
-    return panelOpening || panelClosing || pageForward || pageBack;
+    return menus.panelOpening || menus.panelClosing || makingOf.pageForward || makingOf.pageBack;
 }
 
 void Interface::closeSidePanel()
 {
     if (menuSlideRunning()) return;
-    panelClosing = true;
-    creatureAnimating = false;
+    menus.panelClosing = true;
+    menus.creatureAnimating = false;
     setSidePanelPicture();
 }
 
 void Interface::placePanelContents()
 {
-    const float W = windowWidth;
-    const float H = windowHeight;
-    const float s = uiScale;
-    sidePanelSprite.setPosition(slideX, hoveredSide == SideBottom ? slideY - letterbox() : slideY);
+    const float W = layout.windowWidth;
+    const float H = layout.windowHeight;
+    const float s = layout.uiScale;
+    const float slideX = menus.slideX;
+    const float slideY = menus.slideY;
+    const float targetX = menus.panelTargetX;
+    const float targetY = menus.panelTargetY;
+    menus.sidePanelSprite.setPosition(slideX, menus.hoveredSide == SideBottom ? slideY - letterbox() : slideY);
     // The menu background and its labels leave the way the panel comes in.
-    backgroundSprite.setPosition(slideX - panelTargetX, slideY - panelTargetY);
-    for (int i = LabelTitle; i <= LabelExplore; ++i) placeLabel(i, slideX - panelTargetX, slideY - panelTargetY);
+    backgroundSprite.setPosition(slideX - targetX, slideY - targetY);
+    for (int i = LabelTitle; i <= LabelExplore; ++i) placeLabel(i, slideX - targetX, slideY - targetY);
 
     const float leftColumn = slideX + listColumnInset * s;
     const float rightColumn =
@@ -41,51 +45,53 @@ void Interface::placePanelContents()
     }
     // The rows follow the panel sideways only.
     for (int i = 0; i < 4; ++i) {
-        sf::Text& time = *worldTimeTexts[i];
+        sf::Text& time = *records.worldTimeTexts[i];
         const float centred = timeRows[i].x * s - time.getGlobalBounds().width / 2.0f;
         time.setPosition(rightColumn + std::max(centred, (exploreRowBoxes.left + exploreTimeInset) * s),
                          exploreListTop * s + timeRows[i].y * s);
-        worldScoreTexts[i]->setPosition(leftColumn + scoreRows[i].x * s, normalListTop * s + scoreRows[i].y * s);
-        dotsSprites[i].setPosition(leftColumn + dotsRows[i].x * s, normalListTop * s + dotsRows[i].y * s);
+        records.worldScoreTexts[i]->setPosition(leftColumn + scoreRows[i].x * s,
+                                                normalListTop * s + scoreRows[i].y * s);
+        records.dotsSprites[i].setPosition(leftColumn + dotsRows[i].x * s, normalListTop * s + dotsRows[i].y * s);
     }
 }
 
 void Interface::updatePanelSlide(float dt)
 {
-    if (!panelOpening && !panelClosing) return;
-    const float t = std::min(1.0f, slideProgress + dt);
-    slideProgress = t;
-    const float share = panelOpening ? ease(t) : 1.0f - ease(t);
-    slideX = panelTargetX * share;
-    slideY = panelTargetY * share;
+    if (!menus.panelOpening && !menus.panelClosing) return;
+    const float t = std::min(1.0f, menus.slideProgress + dt);
+    menus.slideProgress = t;
+    const float share = menus.panelOpening ? ease(t) : 1.0f - ease(t);
+    menus.slideX = menus.panelTargetX * share;
+    menus.slideY = menus.panelTargetY * share;
     placePanelContents();
     if (t == 1.0f) {
-        slideProgress = 0.0f;
-        panelOpening = false;
-        panelClosing = false;
-        makingOfPage = 0;
-        panelMoved = true;
+        menus.slideProgress = 0.0f;
+        menus.panelOpening = false;
+        menus.panelClosing = false;
+        makingOf.makingOfPage = 0;
+        menus.panelMoved = true;
     }
 }
 
 void Interface::raiseLevelPanel()
 {
-    pauseSprite.setPosition(0.0f, -pauseDrop);
-    for (int i = LabelPauseQuit; i < LabelCount; ++i) placeLabel(i, 0.0f, -pauseDrop);
+    levelPanel.pauseSprite.setPosition(0.0f, -layout.pauseDrop);
+    for (int i = LabelPauseQuit; i < LabelCount; ++i) placeLabel(i, 0.0f, -layout.pauseDrop);
 }
 
 bool Interface::slideLevelPanel(bool opening, float dt)
 {
-    const float t = std::min(1.0f, slideProgress + dt);
-    slideProgress = t;
-    slideX = 0.0f;
-    slideY = opening ? -pauseDrop * ease(t) : -pauseDrop * (1.0f - ease(t));
-    pauseSprite.setPosition(slideX, slideY);
-    for (int i = LabelPauseQuit; i < LabelCount; ++i) placeLabel(i, slideX, slideY);
-    resultText.setPosition(windowWidth / 2.0f + slideX - resultText.getGlobalBounds().width / 2.0f,
-                           referenceToWindowY(resultLineTop, windowHeight) + slideY);
+    const float t = std::min(1.0f, menus.slideProgress + dt);
+    menus.slideProgress = t;
+    menus.slideX = 0.0f;
+    menus.slideY = opening ? -layout.pauseDrop * ease(t) : -layout.pauseDrop * (1.0f - ease(t));
+    levelPanel.pauseSprite.setPosition(menus.slideX, menus.slideY);
+    for (int i = LabelPauseQuit; i < LabelCount; ++i) placeLabel(i, menus.slideX, menus.slideY);
+    sf::Text& result = levelPanel.resultText;
+    result.setPosition(layout.windowWidth / 2.0f + menus.slideX - result.getGlobalBounds().width / 2.0f,
+                       referenceToWindowY(resultLineTop, layout.windowHeight) + menus.slideY);
     if (t < 1.0f) return false;
-    slideProgress = 0.0f;
+    menus.slideProgress = 0.0f;
     return true;
 }
 
@@ -96,64 +102,67 @@ static void centreAt(sf::Transformable& item, const sf::FloatRect& bounds, float
 
 void Interface::startHudRise()
 {
-    hudBaseY = windowHeight;
-    hudRise = -static_cast<float>(scoreTexture.getSize().y) * uiScale;
-    hudRiseProgress = 0.0f;
-    centreAt(scoreSprite, scoreSprite.getGlobalBounds(), windowWidth, windowHeight);
-    centreAt(hudText, hudText.getGlobalBounds(), windowWidth, windowHeight + hudRiseTextDrop * uiScale);
-    centreAt(hudSubText, hudSubText.getGlobalBounds(), windowWidth, windowHeight + hudRiseSubTextDrop * uiScale);
-    hudRising = true;
+    hud.hudBaseY = layout.windowHeight;
+    hud.hudRise = -static_cast<float>(hud.scoreTexture.getSize().y) * layout.uiScale;
+    hud.hudRiseProgress = 0.0f;
+    const float W = layout.windowWidth;
+    const float H = layout.windowHeight;
+    centreAt(hud.scoreSprite, hud.scoreSprite.getGlobalBounds(), W, H);
+    centreAt(hud.hudText, hud.hudText.getGlobalBounds(), W, H + hudRiseTextDrop * layout.uiScale);
+    centreAt(hud.hudSubText, hud.hudSubText.getGlobalBounds(), W, H + hudRiseSubTextDrop * layout.uiScale);
+    hud.hudRising = true;
 }
 
 void Interface::updateHudRise(float dt)
 {
-    if (!hudRising) return;
-    const float t = std::min(1.0f, hudRiseProgress + dt);
-    hudRiseProgress = t;
-    const float k = (1.0f - ease(t)) * hudRise + hudBaseY;
-    centreAt(scoreSprite, scoreSprite.getGlobalBounds(), windowWidth, k);
-    centreAt(hudText, hudText.getGlobalBounds(), windowWidth, k + hudRiseTextDrop * uiScale);
-    centreAt(hudSubText, hudSubText.getGlobalBounds(), windowWidth, k + hudRiseSubTextDrop * uiScale);
+    if (!hud.hudRising) return;
+    const float t = std::min(1.0f, hud.hudRiseProgress + dt);
+    hud.hudRiseProgress = t;
+    const float k = (1.0f - ease(t)) * hud.hudRise + hud.hudBaseY;
+    centreAt(hud.scoreSprite, hud.scoreSprite.getGlobalBounds(), layout.windowWidth, k);
+    centreAt(hud.hudText, hud.hudText.getGlobalBounds(), layout.windowWidth, k + hudRiseTextDrop * layout.uiScale);
+    centreAt(hud.hudSubText, hud.hudSubText.getGlobalBounds(), layout.windowWidth,
+             k + hudRiseSubTextDrop * layout.uiScale);
     if (t == 1.0f) {
-        hudRiseProgress = 0.0f;
-        hudRising = false;
+        hud.hudRiseProgress = 0.0f;
+        hud.hudRising = false;
     }
 }
 
 void Interface::updatePageSlide(float dt)
 {
-    if (!pageForward && !pageBack) return;
-    const float t = std::min(1.0f, slideProgress + dt);
-    slideProgress = t;
+    if (!makingOf.pageForward && !makingOf.pageBack) return;
+    const float t = std::min(1.0f, menus.slideProgress + dt);
+    menus.slideProgress = t;
     const float L = letterbox();
-    pageOffset = pageTravel * ease(t);
-    nextPageSprite.setPosition(pageOffset, -L);
-    pageSprite.setPosition(pageOffset - pageTravel, -L);
+    makingOf.pageOffset = makingOf.pageTravel * ease(t);
+    makingOf.nextPageSprite.setPosition(makingOf.pageOffset, -L);
+    makingOf.pageSprite.setPosition(makingOf.pageOffset - makingOf.pageTravel, -L);
     if (t == 1.0f) {
-        slideProgress = 0.0f;
-        const int leaving = makingOfPage;
-        if (pageForward) ++makingOfPage;
-        if (pageBack) --makingOfPage;
-        pageForward = false;
-        pageBack = false;
-        showPicture(pageSprite, makingOfTextures[makingOfPage]);
-        pageSprite.setPosition(0.0f, -L);
+        menus.slideProgress = 0.0f;
+        const int leaving = makingOf.makingOfPage;
+        if (makingOf.pageForward) ++makingOf.makingOfPage;
+        if (makingOf.pageBack) --makingOf.makingOfPage;
+        makingOf.pageForward = false;
+        makingOf.pageBack = false;
+        showPicture(makingOf.pageSprite, makingOf.makingOfTextures[makingOf.makingOfPage]);
+        makingOf.pageSprite.setPosition(0.0f, -L);
         // A full-screen slide is large: only the page on screen keeps its picture.
-        if (leaving != makingOfPage) releaseMakingOfSlide(leaving);
+        if (leaving != makingOf.makingOfPage) releaseMakingOfSlide(leaving);
     }
 }
 
 void Interface::releaseMakingOfSlide(int k)
 {
-    if (k < 0 || k >= static_cast<int>(makingOfTextures.size())) return;
+    if (k < 0 || k >= static_cast<int>(makingOf.makingOfTextures.size())) return;
     // The slot stays so the slide can be loaded again into its own place.
-    makingOfTextures[k] = sf::Texture();
-    makingOfLoaded[k] = false;
+    makingOf.makingOfTextures[k] = sf::Texture();
+    makingOf.makingOfLoaded[k] = false;
 }
 
 void Interface::clearMakingOf()
 {
-    for (int k = 0; k < static_cast<int>(makingOfTextures.size()); ++k) releaseMakingOfSlide(k);
+    for (int k = 0; k < static_cast<int>(makingOf.makingOfTextures.size()); ++k) releaseMakingOfSlide(k);
 }
 
 void Interface::updateVolumeAnim(float dt)
@@ -163,18 +172,18 @@ void Interface::updateVolumeAnim(float dt)
 
 void Interface::updateDots()
 {
-    const sf::Vector2u size = dotsTexture.getSize();
+    const sf::Vector2u size = records.dotsTexture.getSize();
     for (int i = 0; i < 4; ++i)
-        dotsSprites[i].setTextureRect(
-            sf::IntRect(0, 0, dotsColumns(size.x, worldProgress[i]), static_cast<int>(size.y)));
+        records.dotsSprites[i].setTextureRect(
+            sf::IntRect(0, 0, dotsColumns(size.x, records.worldProgress[i]), static_cast<int>(size.y)));
 }
 
 void Interface::updateTutorialFlash(float dt)
 {
-    if (tutorialFlash <= 0) return;
-    flashTimer += dt;
-    if (flashTimer > 2.0f) {
-        tutorialFlash = 0;
-        flashTimer = 0.0f;
+    if (tutorial.tutorialFlash <= 0) return;
+    tutorial.flashTimer += dt;
+    if (tutorial.flashTimer > 2.0f) {
+        tutorial.tutorialFlash = 0;
+        tutorial.flashTimer = 0.0f;
     }
 }

@@ -13,13 +13,13 @@ static void recentre(sf::Text& text, float windowWidth)
 void Interface::showLevelTexts()
 {
     const LevelView& view = *level;
-    if (hudChangesShown != view.hudChanges) {
-        hudChangesShown = view.hudChanges;
-        hudText.setString(view.clockShown ? timeText(view.clock) : integerText(view.score));
-        recentre(hudText, windowWidth);
+    if (hud.hudChangesShown != view.hudChanges) {
+        hud.hudChangesShown = view.hudChanges;
+        hud.hudText.setString(view.clockShown ? timeText(view.clock) : integerText(view.score));
+        recentre(hud.hudText, layout.windowWidth);
         // The final stage's countdown, with its caption so it is not read as a second score.
-        hudSubText.setString(view.countdownShown ? "ends in " + integerText(view.countdown) + "s" : "0");
-        recentre(hudSubText, windowWidth);
+        hud.hudSubText.setString(view.countdownShown ? "ends in " + integerText(view.countdown) + "s" : "0");
+        recentre(hud.hudSubText, layout.windowWidth);
     }
     // The player has grabbed: the explore label is no longer a hint.
     if (!view.grabHint && labelSprites.size() > LabelExplore)
@@ -28,15 +28,15 @@ void Interface::showLevelTexts()
 
 void Interface::recordResult(int score, float progress, float time, bool exploreMode, int world)
 {
-    newRecord = false;
-    levelComplete = false;
-    worldCompleted = false;
-    const RunVerdict verdict = applyRunResult(worldProgress, worldBestScore, worldBestTime, worldTrack[world],
-                                              score, progress, time, exploreMode);
-    newRecord = verdict.newRecord;
-    levelComplete = verdict.levelComplete;
-    worldCompleted = verdict.worldCompleted;
-    resultText.setString(verdict.resultLine);
+    records.newRecord = false;
+    records.levelComplete = false;
+    records.worldCompleted = false;
+    const RunVerdict verdict = applyRunResult(records.worldProgress, records.worldBestScore, records.worldBestTime,
+                                              worldTrack[world], score, progress, time, exploreMode);
+    records.newRecord = verdict.newRecord;
+    records.levelComplete = verdict.levelComplete;
+    records.worldCompleted = verdict.worldCompleted;
+    levelPanel.resultText.setString(verdict.resultLine);
     refreshWorldTexts();
     updateDots();
 }
@@ -44,7 +44,7 @@ void Interface::recordResult(int score, float progress, float time, bool explore
 void Interface::refreshWorldTexts()
 {
     for (int i = 0; i < 4; ++i) {
-        worldTimeTexts[i]->setString(worldTimeListText(worldProgress[i], worldBestTime[i]));
-        worldScoreTexts[i]->setString(worldScoreListText(worldBestScore[i]));
+        records.worldTimeTexts[i]->setString(worldTimeListText(records.worldProgress[i], records.worldBestTime[i]));
+        records.worldScoreTexts[i]->setString(worldScoreListText(records.worldBestScore[i]));
     }
 }

@@ -31,8 +31,8 @@ TEST(GameLevelClocks, NormalLevelStopsCreaturesThenEndsAtItsLength)
     EXPECT_EQ(rig.iface.screen, Results);
     EXPECT_FALSE(game.finalMusicOn);
     EXPECT_EQ(game.music.getStatus(), sf::SoundSource::Stopped);
-    EXPECT_EQ(rig.iface.worldProgress[0], 1.0f);
-    EXPECT_EQ(rig.iface.worldBestScore[0], 42.0f);
+    EXPECT_EQ(rig.iface.records.worldProgress[0], 1.0f);
+    EXPECT_EQ(rig.iface.records.worldBestScore[0], 42.0f);
     EXPECT_NE(rig.logText().find("Explore end. Score: 42.7\n"), std::string::npos);
 
     // Nothing more happens on the results screen.

@@ -54,8 +54,9 @@ TEST(GameLevelRun, InTimePlayerCompletesEveryWorld)
             EXPECT_GT(route.levelOf(route.score), 8);
         EXPECT_FALSE(rig.game.finalMusicOn);
         EXPECT_EQ(rig.game.music.getStatus(), sf::SoundSource::Stopped);
-        EXPECT_EQ(rig.iface.worldProgress[worldTrack[world]], 1.0f);
-        EXPECT_EQ(rig.iface.worldBestScore[worldTrack[world]], static_cast<float>(static_cast<int>(report.score)));
+        EXPECT_EQ(rig.iface.records.worldProgress[worldTrack[world]], 1.0f);
+        EXPECT_EQ(rig.iface.records.worldBestScore[worldTrack[world]],
+                  static_cast<float>(static_cast<int>(report.score)));
     }
 }
 
@@ -86,8 +87,8 @@ TEST(GameLevelRun, IdleExploreRunEndsThroughItsStopRequest)
         EXPECT_TRUE(report.droneAlwaysOn);
         EXPECT_EQ(report.finalStageFrame, -1);
         EXPECT_EQ(report.score, 0.0f);
-        EXPECT_EQ(rig.iface.worldBestTime[worldTrack[world]], rig.game.totalTime);
-        EXPECT_EQ(rig.iface.worldProgress[worldTrack[world]], 0.0f);
+        EXPECT_EQ(rig.iface.records.worldBestTime[worldTrack[world]], rig.game.totalTime);
+        EXPECT_EQ(rig.iface.records.worldProgress[worldTrack[world]], 0.0f);
     }
 }
 

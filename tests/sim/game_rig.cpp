@@ -136,7 +136,7 @@ GameRig::GameRig(int world, bool explore, unsigned seed, bool tutorial)
 
     game.initRoutes();
     if (tutorial) {
-        iface.tutorialStep = 0;
+        iface.tutorial.tutorialStep = 0;
         for (Route& route : game.routes) route.spawnState = SpawnTutorial;
     }
     game.startDrone();

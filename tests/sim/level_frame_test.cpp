@@ -151,14 +151,14 @@ TEST(LevelFrame, EscapeLeavesTheTutorialWithoutStartingTheLevel)
     for (const int step : {0, 4}) {
         SCOPED_TRACE(step);
         GameRig rig(0, false, 1, true);
-        rig.iface.tutorialStep = step;
+        rig.iface.tutorial.tutorialStep = step;
         rig.tutorialGate.open(rig.game.totalTime - tutorialStartDelay);
         const std::string logBefore = rig.logText();
 
         const LevelFrameOutcome outcome = rig.step(withEvents({keyPress(sf::Keyboard::Escape)}));
         EXPECT_EQ(outcome.leave, LevelLeave::ToWorldList);
         EXPECT_EQ(rig.iface.screen, Tutorial);
-        EXPECT_EQ(rig.iface.tutorialStep, step);
+        EXPECT_EQ(rig.iface.tutorial.tutorialStep, step);
         EXPECT_FALSE(rig.game.routes[3].tutorialRequest);
         EXPECT_EQ(rig.logText(), logBefore);
     }
@@ -181,7 +181,7 @@ TEST(LevelFrame, ATutorialMissShowsWhyAndSendsAnotherCreature)
         Route& route = rig.game.routes[1];
         route.tutorialResult = c.result;
         rig.frame(Keys{});
-        EXPECT_EQ(rig.iface.tutorialFlash, c.flash);
+        EXPECT_EQ(rig.iface.tutorial.tutorialFlash, c.flash);
         EXPECT_EQ(route.tutorialResult, TutorialResult::None);
         EXPECT_TRUE(route.tutorialRequest || !route.particles.empty());
     }

@@ -74,7 +74,7 @@ LevelFrameInput scriptedInput(const GameRig& rig, const Replay& replay, long fra
     }
     if (replay.mode == Mode::Tutorial) {
         // A key starts the lesson; once it is learnt, a key starts the level.
-        if (frame == 30 || (rig.iface.screen == Tutorial && rig.iface.tutorialStep == 4 && frame % 60 == 0))
+        if (frame == 30 || (rig.iface.screen == Tutorial && rig.iface.tutorial.tutorialStep == 4 && frame % 60 == 0))
             input.events.push_back(keyPress(sf::Keyboard::A));
     } else if (frame == pauseFrame || frame == resumeFrame) {
         input.events.push_back(keyPress(sf::Keyboard::Space));
@@ -104,7 +104,7 @@ std::string play(const Replay& replay)
     out << "replay " << replay.name << " world " << replay.world << " seed " << replay.seed << "\n";
     std::size_t logRead = 0;
     std::vector<RouteView> seen(4, RouteView{-1, -1, -1, -1, -99});
-    int screen = rig.iface.screen, tutorialStep = rig.iface.tutorialStep;
+    int screen = rig.iface.screen, tutorialStep = rig.iface.tutorial.tutorialStep;
     bool panel = rig.game.view.panel.shown;
     long frame = 0;
     bool ended = false;
@@ -130,9 +130,9 @@ std::string play(const Replay& replay)
             panel = rig.game.view.panel.shown;
             out << frame << (panel ? " panel shown" : " panel hidden") << "\n";
         }
-        if (rig.iface.screen != screen || rig.iface.tutorialStep != tutorialStep) {
+        if (rig.iface.screen != screen || rig.iface.tutorial.tutorialStep != tutorialStep) {
             screen = rig.iface.screen;
-            tutorialStep = rig.iface.tutorialStep;
+            tutorialStep = rig.iface.tutorial.tutorialStep;
             out << frame << " screen " << screen << " tutorial step " << tutorialStep << "\n";
         }
     }

@@ -81,16 +81,16 @@ TEST(MenuFrame, MainMenuKeysAndClicksOpenTheirSide)
         EXPECT_EQ(outcome.click, c.click);
         EXPECT_EQ(outcome.error, c.error);
         EXPECT_FALSE(outcome.quit);
-        EXPECT_EQ(rig.iface.hoveredSide, c.side);
+        EXPECT_EQ(rig.iface.menus.hoveredSide, c.side);
         EXPECT_EQ(rig.game.exploreMode, c.explore);
         ASSERT_TRUE(rig.settle());
         EXPECT_EQ(rig.iface.screen, c.screen);
         if (c.screen != WorldSelect) continue;
         // The list opens with nothing highlighted and its own creature hopping.
-        EXPECT_EQ(rig.iface.selectedItem, -1);
-        EXPECT_TRUE(rig.iface.creatureAnimating);
+        EXPECT_EQ(rig.iface.menus.selectedItem, -1);
+        EXPECT_TRUE(rig.iface.menus.creatureAnimating);
         const sf::Texture* sheet = c.explore ? &rig.creatureSheets[0][24] : &rig.creatureSheets[2][25];
-        EXPECT_EQ(rig.iface.creatureTexture, sheet);
+        EXPECT_EQ(rig.iface.menus.creatureTexture, sheet);
     }
 }
 
@@ -110,7 +110,7 @@ TEST(MenuFrame, NormalListUpAndDownWalkTheRowsAndTheTutorialRow)
     openList(rig, false);
     // Up with nothing highlighted keeps the list as it is.
     rig.press(Key::Up);
-    EXPECT_EQ(rig.iface.selectedItem, -1);
+    EXPECT_EQ(rig.iface.menus.selectedItem, -1);
     const struct {
         Key key;
         int row;
@@ -119,9 +119,9 @@ TEST(MenuFrame, NormalListUpAndDownWalkTheRowsAndTheTutorialRow)
                  {Key::Down, 0}};
     for (const auto& step : steps) {
         rig.press(step.key);
-        EXPECT_EQ(rig.iface.selectedItem, step.row);
+        EXPECT_EQ(rig.iface.menus.selectedItem, step.row);
         // The creature stands beside a row, not hidden below the window.
-        EXPECT_LT(rig.iface.creatureBaseY, static_cast<int>(rig.height()));
+        EXPECT_LT(rig.iface.menus.creatureBaseY, static_cast<int>(rig.height()));
     }
 }
 
@@ -136,8 +136,8 @@ TEST(MenuFrame, ExploreListUpAndDownSkipTheLockedWorlds)
     } steps[] = {{Key::Down, 1}, {Key::Down, 3}, {Key::Down, 3}, {Key::Up, 1}, {Key::Up, 1}};
     for (const auto& step : steps) {
         rig.press(step.key);
-        EXPECT_EQ(rig.iface.selectedItem, step.row);
-        EXPECT_LT(rig.iface.creatureBaseY, static_cast<int>(rig.height()));
+        EXPECT_EQ(rig.iface.menus.selectedItem, step.row);
+        EXPECT_LT(rig.iface.menus.creatureBaseY, static_cast<int>(rig.height()));
     }
 }
 
@@ -296,10 +296,10 @@ TEST(MenuFrame, WorldListsGoBackByTheirOwnKeys)
         openList(rig, c.explore);
         const MenuFrameOutcome outcome = rig.press(c.key);
         EXPECT_EQ(outcome.click, c.back);
-        EXPECT_EQ(rig.iface.panelClosing, c.back);
+        EXPECT_EQ(rig.iface.menus.panelClosing, c.back);
         ASSERT_TRUE(rig.settle());
         EXPECT_EQ(rig.iface.screen, c.back ? MainMenu : WorldSelect);
-        if (c.back) { EXPECT_EQ(rig.iface.hoveredSide, NoSideChosen); }
+        if (c.back) { EXPECT_EQ(rig.iface.menus.hoveredSide, NoSideChosen); }
     }
     // The right button goes back from either list.
     for (const bool explore : {false, true}) {
@@ -318,10 +318,10 @@ TEST(MenuFrame, InputWhileAPanelOrAPageSlidesIsIgnored)
     MenuFrameOutcome outcome = rig.frame({keyPress(Key::Right), keyPress(Key::Escape)});
     EXPECT_FALSE(outcome.quit);
     EXPECT_EQ(outcome.eventsRead, 2u);
-    ASSERT_TRUE(rig.iface.panelOpening);
+    ASSERT_TRUE(rig.iface.menus.panelOpening);
     outcome = rig.frame({keyPress(Key::Left), keyPress(Key::Down), mousePress(rig.at(100, 768))});
     EXPECT_FALSE(outcome.click || outcome.error || outcome.quit);
-    EXPECT_EQ(rig.iface.hoveredSide, SideRight);
+    EXPECT_EQ(rig.iface.menus.hoveredSide, SideRight);
     ASSERT_TRUE(rig.settle());
     ASSERT_EQ(rig.iface.screen, WorldSelect);
 
@@ -337,9 +337,9 @@ TEST(MenuFrame, InputWhileAPanelOrAPageSlidesIsIgnored)
     rig.open(Key::Down);
     outcome = rig.frame({keyPress(Key::Right), keyPress(Key::Right), keyPress(Key::Escape)});
     EXPECT_TRUE(outcome.click);
-    EXPECT_FALSE(rig.iface.panelClosing);
+    EXPECT_FALSE(rig.iface.menus.panelClosing);
     ASSERT_TRUE(rig.settle());
-    EXPECT_EQ(rig.iface.makingOfPage, 1);
+    EXPECT_EQ(rig.iface.makingOf.makingOfPage, 1);
     EXPECT_EQ(rig.iface.screen, MakingOf);
 }
 
@@ -366,9 +366,9 @@ TEST(MenuFrame, ListRowsEndExactlyAtTheirEdgesAtEveryScreenShape)
                 const float y = edges[e] * rig.height() / 1536.0f;
                 SCOPED_TRACE(testing::Message() << "edge " << edges[e]);
                 rig.hover(sf::Vector2f(x, y));
-                EXPECT_EQ(rig.iface.selectedItem, rowOf(bands[e]));
+                EXPECT_EQ(rig.iface.menus.selectedItem, rowOf(bands[e]));
                 rig.hover(sf::Vector2f(x, std::nextafter(y, inf)));
-                EXPECT_EQ(rig.iface.selectedItem, rowOf(bands[e + 1]));
+                EXPECT_EQ(rig.iface.menus.selectedItem, rowOf(bands[e + 1]));
             }
         }
     }
@@ -401,7 +401,7 @@ TEST(MenuFrame, ListMarginsLeadBackOnTheSideThePanelCameFrom)
                 MenuRig rig(shape.width, shape.height, allDone);
                 openList(rig, explore);
                 const MenuFrameOutcome outcome = rig.click(sf::Vector2f(c.x, rowY * rig.height() / 1536.0f));
-                EXPECT_EQ(rig.iface.panelClosing, c.back);
+                EXPECT_EQ(rig.iface.menus.panelClosing, c.back);
                 EXPECT_EQ(outcome.startLevel, c.starts);
                 EXPECT_EQ(outcome.click, c.starts);
                 EXPECT_TRUE(outcome.errorVolume);
@@ -426,21 +426,21 @@ TEST(MenuFrame, AWorldIsOpenForExploreExactlyWhenItsProgressIsOne)
         MenuRig rig(1280, 800, records);
         const MenuFrameOutcome left = rig.press(Key::Left);
         EXPECT_EQ(left.error, !open);
-        EXPECT_EQ(rig.iface.panelOpening, open);
+        EXPECT_EQ(rig.iface.menus.panelOpening, open);
 
         // On the explore list (reached regardless, to try its row): hovering
         // highlights only an open world, Down finds it, a click starts it.
         MenuRig list(1280, 800, records);
         list.game.exploreMode = true;
-        list.iface.hoveredSide = SideLeft;
+        list.iface.menus.hoveredSide = SideLeft;
         list.iface.openSidePanel();
         ASSERT_TRUE(list.settle());
         const sf::Vector2f row = list.at(1000, (exploreListEdges[track] + exploreListEdges[track + 1]) / 2);
         list.hover(row);
-        EXPECT_EQ(list.iface.selectedItem, open ? track : -1);
+        EXPECT_EQ(list.iface.menus.selectedItem, open ? track : -1);
         list.press(Key::Up);
         list.press(Key::Down);
-        EXPECT_EQ(list.iface.selectedItem, open ? track : -1);
+        EXPECT_EQ(list.iface.menus.selectedItem, open ? track : -1);
         const MenuFrameOutcome click = list.click(row);
         EXPECT_EQ(click.startLevel, open);
         EXPECT_EQ(click.error, !open);
@@ -483,7 +483,7 @@ TEST(MenuFrame, MakingOfPagesTurnByKeysAndPageEdges)
         if (step.key) rig.press(step.code);
         else rig.click(step.at);
         ASSERT_TRUE(rig.settle());
-        EXPECT_EQ(rig.iface.makingOfPage, step.page);
+        EXPECT_EQ(rig.iface.makingOf.makingOfPage, step.page);
         EXPECT_EQ(rig.iface.screen, MakingOf);
     }
 
@@ -496,11 +496,11 @@ TEST(MenuFrame, MakingOfPagesTurnByKeysAndPageEdges)
         ASSERT_TRUE(rig.settle());
         const MenuFrameOutcome outcome = rig.click(sf::Vector2f(x, std::nextafter(0.2f * rig.height(), -inf)));
         EXPECT_TRUE(outcome.click);
-        EXPECT_TRUE(rig.iface.panelClosing);
-        EXPECT_FALSE(rig.iface.pageForward || rig.iface.pageBack);
+        EXPECT_TRUE(rig.iface.menus.panelClosing);
+        EXPECT_FALSE(rig.iface.makingOf.pageForward || rig.iface.makingOf.pageBack);
         ASSERT_TRUE(rig.settle());
         EXPECT_EQ(rig.iface.screen, MainMenu);
-        EXPECT_EQ(rig.iface.hoveredSide, NoSideChosen);
+        EXPECT_EQ(rig.iface.menus.hoveredSide, NoSideChosen);
         EXPECT_TRUE(rig.press(Key::Escape).quit);
     }
 
@@ -508,7 +508,7 @@ TEST(MenuFrame, MakingOfPagesTurnByKeysAndPageEdges)
     for (int way = 0; way < 3; ++way) {
         rig.open(Key::Down);
         ASSERT_EQ(rig.iface.screen, MakingOf);
-        EXPECT_EQ(rig.iface.makingOfPage, 0);   // reopened on its first page
+        EXPECT_EQ(rig.iface.makingOf.makingOfPage, 0);   // reopened on its first page
         if (way == 0) rig.press(Key::Escape);
         else if (way == 1) rig.press(Key::Up);
         else rig.click(sf::Vector2f(forward.x, middleY), sf::Mouse::Right);
@@ -522,11 +522,11 @@ TEST(MenuFrame, TheSoundSwitchAndTheRecordsResetAnswerOnTheFirstPageOnly)
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
         MenuRig rig(shape.width, shape.height, {1, 0.5f, 0, 1});
-        rig.iface.worldBestScore = {10, 20, 30, 40};
-        rig.iface.worldBestTime = {1, 2, 3, 4};
+        rig.iface.records.worldBestScore = {10, 20, 30, 40};
+        rig.iface.records.worldBestTime = {1, 2, 3, 4};
         rig.open(Key::Down);
         ASSERT_EQ(rig.iface.screen, MakingOf);
-        const sf::FloatRect icon = rig.iface.volumeAnimSprite.getGlobalBounds();
+        const sf::FloatRect icon = rig.iface.makingOf.volumeAnimSprite.getGlobalBounds();
         ASSERT_GT(icon.width, 0.0f);
         const sf::Vector2f speaker(icon.left + icon.width / 2, icon.top + icon.height / 2);
         const float W = rig.width();
@@ -543,7 +543,7 @@ TEST(MenuFrame, TheSoundSwitchAndTheRecordsResetAnswerOnTheFirstPageOnly)
         outcome = rig.click(resetCorner);
         EXPECT_FALSE(outcome.error);
         EXPECT_EQ(rig.iface.soundSwitch.volume, 1.0f);
-        EXPECT_EQ(rig.iface.worldProgress, std::vector<float>({1, 0.5f, 0, 1}));
+        EXPECT_EQ(rig.iface.records.worldProgress, std::vector<float>({1, 0.5f, 0, 1}));
         rig.press(Key::Left);
         ASSERT_TRUE(rig.settle());
 
@@ -559,13 +559,13 @@ TEST(MenuFrame, TheSoundSwitchAndTheRecordsResetAnswerOnTheFirstPageOnly)
         // Just outside the reset box nothing; on its top left corner every record goes.
         outcome = rig.click(pastReset);
         EXPECT_FALSE(outcome.error);
-        EXPECT_EQ(rig.iface.worldBestScore, std::vector<float>({10, 20, 30, 40}));
+        EXPECT_EQ(rig.iface.records.worldBestScore, std::vector<float>({10, 20, 30, 40}));
         outcome = rig.click(resetCorner);
         EXPECT_TRUE(outcome.error);
-        EXPECT_EQ(rig.iface.worldProgress, noWorldDone);
-        EXPECT_EQ(rig.iface.worldBestScore, noWorldDone);
-        EXPECT_EQ(rig.iface.worldBestTime, noWorldDone);
+        EXPECT_EQ(rig.iface.records.worldProgress, noWorldDone);
+        EXPECT_EQ(rig.iface.records.worldBestScore, noWorldDone);
+        EXPECT_EQ(rig.iface.records.worldBestTime, noWorldDone);
         EXPECT_EQ(rig.iface.screen, MakingOf);
-        EXPECT_EQ(rig.iface.makingOfPage, 0);
+        EXPECT_EQ(rig.iface.makingOf.makingOfPage, 0);
     }
 }

@@ -55,7 +55,7 @@ MenuRig::MenuRig(unsigned width, unsigned height, std::vector<float> progress)
     // As start-up leaves them before the first frame.
     iface.level = &game.view;
     chooseResolution(iface);
-    iface.worldProgress = std::move(progress);
+    iface.records.worldProgress = std::move(progress);
     writeMakingOfBook();
     creatureSheets.assign(4, {});
     for (int r = 0; r < 4; ++r) creatureSheets[r].resize(normalCount[r] + specialCount);
@@ -90,7 +90,7 @@ bool MenuRig::settle()
 {
     // A slide lasts one second of frames; the frame after it acts on its end.
     for (int f = 0; f < 600; ++f) {
-        const bool sliding = iface.menuSlideRunning() || iface.panelMoved;
+        const bool sliding = iface.menuSlideRunning() || iface.menus.panelMoved;
         if (!sliding) return true;
         frame();
     }

@@ -38,8 +38,8 @@ public:
 
     // A point of the 2048 x 1536 reference canvas on this window.
     sf::Vector2f at(float referenceX, float referenceY) const;
-    float width() const { return iface.windowWidth; }
-    float height() const { return iface.windowHeight; }
+    float width() const { return iface.layout.windowWidth; }
+    float height() const { return iface.layout.windowHeight; }
     std::string logText() const { return logStream.str(); }
 
     GameRig::DisplayNeeded display;

@@ -61,8 +61,8 @@ TEST_F(BoardCanvasTest, FramesShowTheSamePixelsAsTheBoardDrawnEachFrame)
         SCOPED_TRACE(c.scale);
         noisyBoard(c.width, c.height, c.width);
         iface->screen = NormalPlay;
-        iface->boardScale = c.scale;
-        iface->boardFit.left = c.left;
+        iface->layout.boardScale = c.scale;
+        iface->layout.boardFit.left = c.left;
         iface->showBoard();
         EXPECT_EQ(differences(), 0);
     }
@@ -72,7 +72,7 @@ TEST_F(BoardCanvasTest, AnyOtherBackgroundIsDrawnAsItIs)
 {
     noisyBoard(160, 90, 3);
     iface->screen = NormalPlay;
-    iface->boardScale = 10.0f;
+    iface->layout.boardScale = 10.0f;
     iface->showBoard();
     EXPECT_TRUE(iface->boardCanvasShown());
 

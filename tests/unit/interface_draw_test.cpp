@@ -50,29 +50,29 @@ protected:
 TEST_F(InterfaceDrawTest, PanelContentsOnlyOnTheListsOrWhileOpening)
 {
     const sf::Color dots(10, 20, 30), creature(40, 50, 60);
-    iface->hoveredSide = SideRight;
-    paint(iface->dotsSprites[0], 1, dots);
-    paint(iface->creatureSprite, 2, creature);
-    iface->creatureAnimating = true;
+    iface->menus.hoveredSide = SideRight;
+    paint(iface->records.dotsSprites[0], 1, dots);
+    paint(iface->menus.creatureSprite, 2, creature);
+    iface->menus.creatureAnimating = true;
 
     iface->screen = MainMenu;
     sf::Image menu = render();
     EXPECT_EQ(at(menu, 1), backdrop);
     EXPECT_EQ(at(menu, 2), backdrop);
 
-    iface->panelOpening = true;
+    iface->menus.panelOpening = true;
     EXPECT_EQ(at(render(), 1), dots);
 
-    iface->panelOpening = false;
+    iface->menus.panelOpening = false;
     iface->screen = WorldSelect;
     sf::Image list = render();
     EXPECT_EQ(at(list, 1), dots);
     EXPECT_EQ(at(list, 2), creature);
-    iface->creatureAnimating = false;
+    iface->menus.creatureAnimating = false;
     EXPECT_EQ(at(render(), 2), backdrop);
 
     // The explore list shows no dots.
-    iface->hoveredSide = SideLeft;
+    iface->menus.hoveredSide = SideLeft;
     EXPECT_EQ(at(render(), 1), backdrop);
 }
 
@@ -91,7 +91,7 @@ TEST_F(InterfaceDrawTest, LabelsOneToThreeDarkenWhatLiesUnderThem)
     // Away from the main menu they show only while the panel closes.
     iface->screen = NormalPlay;
     EXPECT_EQ(at(render(), 1), backdrop);
-    iface->panelClosing = true;
+    iface->menus.panelClosing = true;
     EXPECT_EQ(at(render(), 1), grey);
 }
 
@@ -114,7 +114,7 @@ TEST_F(InterfaceDrawTest, DimmedExploreLabelLooksFaintUntilItIsFull)
 TEST_F(InterfaceDrawTest, ScorePictureInExploreAlwaysInNormalOnceTheFinalStageBegins)
 {
     const sf::Color score(90, 0, 90);
-    paint(iface->scoreSprite, 3, score);
+    paint(iface->hud.scoreSprite, 3, score);
     iface->screen = NormalPlay;
     EXPECT_EQ(at(render(), 3), backdrop);
     view.finalStageShown = true;
@@ -128,43 +128,43 @@ TEST_F(InterfaceDrawTest, ScorePictureInExploreAlwaysInNormalOnceTheFinalStageBe
 
 TEST_F(InterfaceDrawTest, TutorialShowsOnlyTheCurrentStepOverTheFlashedHint)
 {
-    iface->tutorialTextures.resize(7);
-    iface->tutorialSprites.resize(7);
-    for (int j = 0; j < 5; ++j) paint(iface->tutorialSprites[j], 1 + j, sf::Color(0, 0, 10 * (j + 1)));
+    iface->tutorial.tutorialTextures.resize(7);
+    iface->tutorial.tutorialSprites.resize(7);
+    for (int j = 0; j < 5; ++j) paint(iface->tutorial.tutorialSprites[j], 1 + j, sf::Color(0, 0, 10 * (j + 1)));
     // The hints share the first step's cell: drawn first, they end up under it.
-    paint(iface->tutorialSprites[5], 1, sf::Color(255, 0, 0));
-    paint(iface->tutorialSprites[6], 7, sf::Color(0, 255, 0));
+    paint(iface->tutorial.tutorialSprites[5], 1, sf::Color(255, 0, 0));
+    paint(iface->tutorial.tutorialSprites[6], 7, sf::Color(0, 255, 0));
     iface->screen = Tutorial;
 
-    iface->tutorialStep = -1;
+    iface->tutorial.tutorialStep = -1;
     sf::Image none = render();
     for (int cell = 1; cell <= 7; ++cell) EXPECT_EQ(at(none, cell), backdrop) << cell;
 
     // Each step's words replace the last step's; past the last step, "Well done!" stays.
     for (int step : {0, 2, 4, 10}) {
-        iface->tutorialStep = step;
+        iface->tutorial.tutorialStep = step;
         sf::Image shown = render();
         const int current = std::min(step, 4);
         for (int j = 0; j < 5; ++j)
             EXPECT_EQ(at(shown, 1 + j), j == current ? sf::Color(0, 0, 10 * (j + 1)) : backdrop) << step << " " << j;
     }
 
-    iface->tutorialStep = 1;
-    iface->tutorialFlash = 2;
+    iface->tutorial.tutorialStep = 1;
+    iface->tutorial.tutorialFlash = 2;
     sf::Image flashed = render();
     EXPECT_EQ(at(flashed, 7), sf::Color(0, 255, 0));
     EXPECT_EQ(at(flashed, 1), backdrop);
-    iface->tutorialStep = 0;
-    iface->tutorialFlash = 1;
+    iface->tutorial.tutorialStep = 0;
+    iface->tutorial.tutorialFlash = 1;
     EXPECT_EQ(at(render(), 1), sf::Color(0, 0, 10));
 }
 
 TEST_F(InterfaceDrawTest, MakingOfPagesBehindTheBackgroundWithTheIconOnTheFirstPage)
 {
     const sf::Color page(0, 120, 0), icon(120, 0, 0), panel(0, 0, 120);
-    paint(iface->pageSprite, 1, page);
-    paint(iface->volumeAnimSprite, 2, icon);
-    paint(iface->sidePanelSprite, 1, panel);
+    paint(iface->makingOf.pageSprite, 1, page);
+    paint(iface->makingOf.volumeAnimSprite, 2, icon);
+    paint(iface->menus.sidePanelSprite, 1, panel);
     // The background is moved out of the way, as the panel slide leaves it.
     iface->backgroundSprite.setPosition(4.0f * cells, 0.0f);
     iface->screen = MakingOf;
@@ -172,11 +172,11 @@ TEST_F(InterfaceDrawTest, MakingOfPagesBehindTheBackgroundWithTheIconOnTheFirstP
     EXPECT_EQ(at(first, 1), page);
     EXPECT_EQ(at(first, 2), icon);
 
-    iface->makingOfPage = 1;
+    iface->makingOf.makingOfPage = 1;
     EXPECT_EQ(at(render(), 2), sf::Color::Black);
 
     // While sliding, the panel picture stands in for the pages.
-    iface->panelClosing = true;
+    iface->menus.panelClosing = true;
     EXPECT_EQ(at(render(), 1), panel);
 }
 
@@ -195,7 +195,7 @@ TEST_F(InterfaceDrawTest, MedallionRidesOnTheMenuBackgroundOnly)
 
     // The background slides one cell to the right: the medallion with it.
     iface->backgroundSprite.setPosition(4.0f, 0.0f);
-    iface->panelClosing = true;
+    iface->menus.panelClosing = true;
     sf::Image sliding = render();
     EXPECT_EQ(at(sliding, 2), backdrop);
     EXPECT_EQ(at(sliding, 3), medal);
@@ -204,6 +204,6 @@ TEST_F(InterfaceDrawTest, MedallionRidesOnTheMenuBackgroundOnly)
     paint(iface->backgroundSprite, 0, backdrop);
     iface->backgroundSprite.setScale(4.0f * cells, 4.0f);
     iface->screen = NormalPlay;
-    iface->panelClosing = false;
+    iface->menus.panelClosing = false;
     EXPECT_EQ(at(render(), 2), backdrop);
 }

@@ -19,50 +19,50 @@ TEST_F(InterfaceWindowTest, StartsOnTheMainMenuWithAFreshProfile)
     EXPECT_EQ(log.str(), "creating new profile\n");
     EXPECT_TRUE(std::filesystem::exists("profile.zob"));
     EXPECT_EQ(iface->screen, 0);
-    EXPECT_EQ(iface->hoveredSide, 4);
-    EXPECT_EQ(iface->selectedItem, -1);
+    EXPECT_EQ(iface->menus.hoveredSide, 4);
+    EXPECT_EQ(iface->menus.selectedItem, -1);
     EXPECT_EQ(iface->soundSwitch.volume, 1.0f);
     EXPECT_TRUE(iface->level->grabHint);
     EXPECT_FALSE(iface->level->panel.shown);
-    EXPECT_FLOAT_EQ(iface->aspectRatio, W / H);
-    EXPECT_EQ(iface->makingOfTextures.size(), 19u);
+    EXPECT_FLOAT_EQ(iface->layout.aspectRatio, W / H);
+    EXPECT_EQ(iface->makingOf.makingOfTextures.size(), 19u);
     EXPECT_EQ(iface->labelSprites.size(), 17u);
-    EXPECT_EQ(iface->worldScoreTexts.size(), 4u);
-    EXPECT_EQ(iface->worldTimeTexts.size(), 4u);
+    EXPECT_EQ(iface->records.worldScoreTexts.size(), 4u);
+    EXPECT_EQ(iface->records.worldTimeTexts.size(), 4u);
     EXPECT_TRUE(iface->noWorldOpen());
 }
 
 TEST_F(InterfaceWindowTest, ReadsTheSavedProfileAndSavesItBack)
 {
-    iface->worldProgress = {1.0f, 0.25f, 0.0f, 0.5f};
-    iface->worldBestScore[1] = 640.0f;
+    iface->records.worldProgress = {1.0f, 0.25f, 0.0f, 0.5f};
+    iface->records.worldBestScore[1] = 640.0f;
     iface->saveProfile();
     Interface again(W, H, &log);
-    EXPECT_EQ(again.worldProgress, (std::vector<float>{1.0f, 0.25f, 0.0f, 0.5f}));
-    EXPECT_EQ(again.worldBestScore[1], 640.0f);
+    EXPECT_EQ(again.records.worldProgress, (std::vector<float>{1.0f, 0.25f, 0.0f, 0.5f}));
+    EXPECT_EQ(again.records.worldBestScore[1], 640.0f);
     EXPECT_FALSE(again.noWorldOpen());
     EXPECT_EQ(again.nextOpenWorld(3, false), 0);
     again.resetRecords();
     EXPECT_TRUE(again.noWorldOpen());
-    EXPECT_EQ(again.worldBestScore[1], 0.0f);
+    EXPECT_EQ(again.records.worldBestScore[1], 0.0f);
 }
 
 TEST_F(InterfaceWindowTest, RunResultSetsFlagsTextsAndStartsTheResultsOnce)
 {
-    iface->worldProgress = {0.0f, 0.0f, 0.0f, 0.5f};
+    iface->records.worldProgress = {0.0f, 0.0f, 0.0f, 0.5f};
     view.bannerVisible = true;
     view.panel.moved = true;
     showRunResult(view, *iface, 1520, 1.0f, 0.0f, false, 0);   // world 0 is track 3
-    EXPECT_TRUE(iface->newRecord);
-    EXPECT_TRUE(iface->levelComplete);
-    EXPECT_TRUE(iface->worldCompleted);
+    EXPECT_TRUE(iface->records.newRecord);
+    EXPECT_TRUE(iface->records.levelComplete);
+    EXPECT_TRUE(iface->records.worldCompleted);
     EXPECT_FALSE(view.bannerVisible);
     EXPECT_FALSE(view.panel.moved);
-    EXPECT_EQ(iface->resultText.getString().toAnsiString(), "Score: 1520");
-    EXPECT_EQ(iface->worldScoreTexts[3]->getString().toAnsiString(), "1520");
-    EXPECT_EQ(iface->worldScoreTexts[0]->getString().toAnsiString(), " ");
-    EXPECT_EQ(iface->worldTimeTexts[3]->getString().toAnsiString(), "0.0s");   // open, never explored
-    EXPECT_EQ(iface->worldTimeTexts[0]->getString().toAnsiString(), "locked");
+    EXPECT_EQ(iface->levelPanel.resultText.getString().toAnsiString(), "Score: 1520");
+    EXPECT_EQ(iface->records.worldScoreTexts[3]->getString().toAnsiString(), "1520");
+    EXPECT_EQ(iface->records.worldScoreTexts[0]->getString().toAnsiString(), " ");
+    EXPECT_EQ(iface->records.worldTimeTexts[3]->getString().toAnsiString(), "0.0s");   // open, never explored
+    EXPECT_EQ(iface->records.worldTimeTexts[0]->getString().toAnsiString(), "locked");
     EXPECT_TRUE(view.panel.opening);
     EXPECT_TRUE(view.panel.shown);
 
@@ -72,58 +72,58 @@ TEST_F(InterfaceWindowTest, RunResultSetsFlagsTextsAndStartsTheResultsOnce)
     ASSERT_FALSE(view.panel.opening);
     showRunResult(view, *iface, 0, 0.0f, 83.45f, true, 0);
     EXPECT_FALSE(view.panel.opening);
-    EXPECT_TRUE(iface->newRecord);
-    EXPECT_FALSE(iface->levelComplete);
-    EXPECT_EQ(iface->resultText.getString().toAnsiString(), "Time: 83.4s");
-    EXPECT_EQ(iface->worldTimeTexts[3]->getString().toAnsiString(), "83.4s");
+    EXPECT_TRUE(iface->records.newRecord);
+    EXPECT_FALSE(iface->records.levelComplete);
+    EXPECT_EQ(iface->levelPanel.resultText.getString().toAnsiString(), "Time: 83.4s");
+    EXPECT_EQ(iface->records.worldTimeTexts[3]->getString().toAnsiString(), "83.4s");
 }
 
 TEST_F(InterfaceWindowTest, UpdateDotsShowsTheProgressOfEachRow)
 {
-    ASSERT_TRUE(iface->dotsTexture.create(201, 12));
-    iface->worldProgress = {0.5f, 0.0f, 1.0f, 0.25f};
+    ASSERT_TRUE(iface->records.dotsTexture.create(201, 12));
+    iface->records.worldProgress = {0.5f, 0.0f, 1.0f, 0.25f};
     iface->updateDots();
-    EXPECT_EQ(iface->dotsSprites[0].getTextureRect(), sf::IntRect(0, 0, 101, 12));
-    EXPECT_EQ(iface->dotsSprites[1].getTextureRect(), sf::IntRect(0, 0, 1, 12));
-    EXPECT_EQ(iface->dotsSprites[2].getTextureRect(), sf::IntRect(0, 0, 201, 12));
-    EXPECT_EQ(iface->dotsSprites[3].getTextureRect(), sf::IntRect(0, 0, 51, 12));
+    EXPECT_EQ(iface->records.dotsSprites[0].getTextureRect(), sf::IntRect(0, 0, 101, 12));
+    EXPECT_EQ(iface->records.dotsSprites[1].getTextureRect(), sf::IntRect(0, 0, 1, 12));
+    EXPECT_EQ(iface->records.dotsSprites[2].getTextureRect(), sf::IntRect(0, 0, 201, 12));
+    EXPECT_EQ(iface->records.dotsSprites[3].getTextureRect(), sf::IntRect(0, 0, 51, 12));
 }
 
 TEST_F(InterfaceWindowTest, SidePanelSlidesInFromTheChosenSideAndLeavesTheSameWay)
 {
-    iface->hoveredSide = SideRight;
+    iface->menus.hoveredSide = SideRight;
     iface->openSidePanel();
-    EXPECT_TRUE(iface->panelOpening);
-    EXPECT_EQ(iface->slideX, W);
-    EXPECT_EQ(iface->sidePanelSprite.getPosition(), sf::Vector2f(W, 0.0f));
+    EXPECT_TRUE(iface->menus.panelOpening);
+    EXPECT_EQ(iface->menus.slideX, W);
+    EXPECT_EQ(iface->menus.sidePanelSprite.getPosition(), sf::Vector2f(W, 0.0f));
 
     iface->updatePanelSlide(0.5f);
-    EXPECT_FLOAT_EQ(iface->slideX, W * 0.5f);
+    EXPECT_FLOAT_EQ(iface->menus.slideX, W * 0.5f);
     EXPECT_FLOAT_EQ(iface->backgroundSprite.getPosition().x, W * 0.5f - W);
-    EXPECT_FALSE(iface->panelMoved);
+    EXPECT_FALSE(iface->menus.panelMoved);
 
-    iface->makingOfPage = 3;
+    iface->makingOf.makingOfPage = 3;
     iface->updatePanelSlide(0.7f);   // capped at the end
-    EXPECT_EQ(iface->slideX, 0.0f);
-    EXPECT_TRUE(iface->panelMoved);
-    EXPECT_FALSE(iface->panelOpening);
-    EXPECT_EQ(iface->slideProgress, 0.0f);
-    EXPECT_EQ(iface->makingOfPage, 0);
+    EXPECT_EQ(iface->menus.slideX, 0.0f);
+    EXPECT_TRUE(iface->menus.panelMoved);
+    EXPECT_FALSE(iface->menus.panelOpening);
+    EXPECT_EQ(iface->menus.slideProgress, 0.0f);
+    EXPECT_EQ(iface->makingOf.makingOfPage, 0);
     // Rows follow the left column; row 0 is the top row.
-    EXPECT_FLOAT_EQ(iface->dotsSprites[0].getPosition().x, 179.0f * s + 533.0f * s);
-    EXPECT_FLOAT_EQ(iface->dotsSprites[0].getPosition().y, 171.0f * s + 816.0f * s);
-    EXPECT_FLOAT_EQ(iface->worldScoreTexts[2]->getPosition().y, 171.0f * s + 1031.0f * s);
+    EXPECT_FLOAT_EQ(iface->records.dotsSprites[0].getPosition().x, 179.0f * s + 533.0f * s);
+    EXPECT_FLOAT_EQ(iface->records.dotsSprites[0].getPosition().y, 171.0f * s + 816.0f * s);
+    EXPECT_FLOAT_EQ(iface->records.worldScoreTexts[2]->getPosition().y, 171.0f * s + 1031.0f * s);
 
-    iface->creatureAnimating = true;
-    iface->panelMoved = false;
+    iface->menus.creatureAnimating = true;
+    iface->menus.panelMoved = false;
     iface->closeSidePanel();
-    EXPECT_TRUE(iface->panelClosing);
-    EXPECT_FALSE(iface->creatureAnimating);
+    EXPECT_TRUE(iface->menus.panelClosing);
+    EXPECT_FALSE(iface->menus.creatureAnimating);
     iface->updatePanelSlide(1.0f);
-    EXPECT_EQ(iface->slideX, W);
+    EXPECT_EQ(iface->menus.slideX, W);
     EXPECT_EQ(iface->backgroundSprite.getPosition(), sf::Vector2f(0.0f, 0.0f));
-    EXPECT_TRUE(iface->panelMoved);
-    EXPECT_FALSE(iface->panelClosing);
+    EXPECT_TRUE(iface->menus.panelMoved);
+    EXPECT_FALSE(iface->menus.panelClosing);
 }
 
 TEST_F(InterfaceWindowTest, StartOffsetsOfEachSide)
@@ -131,33 +131,33 @@ TEST_F(InterfaceWindowTest, StartOffsetsOfEachSide)
     struct Case { int side; sf::Vector2f target; };
     const Case cases[] = {{1, {W, 0}}, {3, {-W, 0}}, {0, {0, -H}}};
     for (const Case& c : cases) {
-        iface->hoveredSide = c.side;
+        iface->menus.hoveredSide = c.side;
         iface->openSidePanel();
-        EXPECT_EQ(iface->panelTargetX, c.target.x) << c.side;
-        EXPECT_EQ(iface->panelTargetY, c.target.y) << c.side;
+        EXPECT_EQ(iface->menus.panelTargetX, c.target.x) << c.side;
+        EXPECT_EQ(iface->menus.panelTargetY, c.target.y) << c.side;
     }
     // Side 4 (none) keeps the last offsets.
-    iface->hoveredSide = NoSideChosen;
+    iface->menus.hoveredSide = NoSideChosen;
     iface->openSidePanel();
-    EXPECT_EQ(iface->panelTargetY, -H);
+    EXPECT_EQ(iface->menus.panelTargetY, -H);
 }
 
 TEST_F(InterfaceWindowTest, MakingOfPanelWithoutItsSlideSaysSoAndStillOpens)
 {
-    iface->hoveredSide = SideBottom;
+    iface->menus.hoveredSide = SideBottom;
     iface->openSidePanel();
     EXPECT_EQ(log.str(), "creating new profile\nerror loading mof\nerror loading mof !\n");
-    EXPECT_TRUE(iface->panelOpening);
-    EXPECT_EQ(iface->panelTargetY, H);
-    EXPECT_FALSE(iface->makingOfLoaded[0]);
+    EXPECT_TRUE(iface->menus.panelOpening);
+    EXPECT_EQ(iface->menus.panelTargetY, H);
+    EXPECT_FALSE(iface->makingOf.makingOfLoaded[0]);
 
     // The next opening tries again, and the page shows the whole slide.
     picture("graphs/Menu/makingof/mof0.jpg", 64, 48);
     picture("graphs/Menu/animVolume.png", 600, 200);
     iface->openSidePanel();
-    EXPECT_TRUE(iface->makingOfLoaded[0]);
-    EXPECT_EQ(iface->pageSprite.getTextureRect(), sf::IntRect(0, 0, 64, 48));
-    EXPECT_EQ(iface->sidePanelSprite.getTextureRect(), sf::IntRect(0, 0, 64, 48));
+    EXPECT_TRUE(iface->makingOf.makingOfLoaded[0]);
+    EXPECT_EQ(iface->makingOf.pageSprite.getTextureRect(), sf::IntRect(0, 0, 64, 48));
+    EXPECT_EQ(iface->menus.sidePanelSprite.getTextureRect(), sf::IntRect(0, 0, 64, 48));
 }
 
 TEST_F(InterfaceWindowTest, MakingOfSlidesLoadOnceUntilCleared)
@@ -165,84 +165,84 @@ TEST_F(InterfaceWindowTest, MakingOfSlidesLoadOnceUntilCleared)
     picture("graphs/Menu/makingof/mof0.jpg", 64, 48);
     picture("graphs/Menu/animVolume.png", 600, 200);
     ASSERT_TRUE(iface->loadMakingOfSlide(0));
-    EXPECT_TRUE(iface->makingOfLoaded[0]);
-    EXPECT_EQ(iface->makingOfTextures[0].getSize(), sf::Vector2u(64, 48));
-    EXPECT_EQ(iface->volumeAnimSprite.getTexture(), &iface->volumeAnimTexture);
+    EXPECT_TRUE(iface->makingOf.makingOfLoaded[0]);
+    EXPECT_EQ(iface->makingOf.makingOfTextures[0].getSize(), sf::Vector2u(64, 48));
+    EXPECT_EQ(iface->makingOf.volumeAnimSprite.getTexture(), &iface->makingOf.volumeAnimTexture);
 
     // Loaded slides are kept: the files are not read again.
     std::filesystem::remove("graphs/Menu/makingof/mof0.jpg");
     std::filesystem::remove("graphs/Menu/animVolume.png");
-    iface->hoveredSide = SideBottom;
+    iface->menus.hoveredSide = SideBottom;
     iface->openSidePanel();
     iface->openSidePanel();
     EXPECT_EQ(log.str(), "creating new profile\n");
 
     iface->clearMakingOf();
-    EXPECT_EQ(iface->makingOfTextures.size(), 19u);
-    EXPECT_EQ(iface->makingOfTextures[0].getSize(), sf::Vector2u(0, 0));
-    EXPECT_FALSE(iface->makingOfLoaded[0]);
+    EXPECT_EQ(iface->makingOf.makingOfTextures.size(), 19u);
+    EXPECT_EQ(iface->makingOf.makingOfTextures[0].getSize(), sf::Vector2u(0, 0));
+    EXPECT_FALSE(iface->makingOf.makingOfLoaded[0]);
     EXPECT_FALSE(iface->loadMakingOfSlide(0));
 
     // The slide without the icon: slide 0 counts as loaded, the load fails.
     picture("graphs/Menu/makingof/mof0.jpg", 64, 48);
     EXPECT_FALSE(iface->loadMakingOfSlide(0));
-    EXPECT_TRUE(iface->makingOfLoaded[0]);
+    EXPECT_TRUE(iface->makingOf.makingOfLoaded[0]);
 }
 
 TEST_F(InterfaceWindowTest, PagesTurnWithinTheBook)
 {
     const float L = (W * 0.75f - H) / 2.0f;
-    iface->makingOfPage = 18;
+    iface->makingOf.makingOfPage = 18;
     iface->turnMakingOfPage(true);
-    iface->makingOfPage = 0;
+    iface->makingOf.makingOfPage = 0;
     iface->turnMakingOfPage(false);
-    EXPECT_FALSE(iface->pageForward);
-    EXPECT_FALSE(iface->pageBack);
+    EXPECT_FALSE(iface->makingOf.pageForward);
+    EXPECT_FALSE(iface->makingOf.pageBack);
     EXPECT_EQ(log.str(), "creating new profile\n");
 
     picture("graphs/Menu/makingof/mof1.jpg", 64, 48);
     iface->turnMakingOfPage(true);
-    EXPECT_TRUE(iface->pageForward);
-    EXPECT_EQ(iface->pageTravel, W);
-    EXPECT_EQ(iface->nextPageSprite.getPosition(), sf::Vector2f(W, -L));
-    EXPECT_EQ(iface->pageSprite.getPosition(), sf::Vector2f(0.0f, -L));
+    EXPECT_TRUE(iface->makingOf.pageForward);
+    EXPECT_EQ(iface->makingOf.pageTravel, W);
+    EXPECT_EQ(iface->makingOf.nextPageSprite.getPosition(), sf::Vector2f(W, -L));
+    EXPECT_EQ(iface->makingOf.pageSprite.getPosition(), sf::Vector2f(0.0f, -L));
     iface->updatePageSlide(0.5f);
-    EXPECT_FLOAT_EQ(iface->pageOffset, W * 0.5f);
-    EXPECT_FLOAT_EQ(iface->pageSprite.getPosition().x, W * 0.5f - W);
+    EXPECT_FLOAT_EQ(iface->makingOf.pageOffset, W * 0.5f);
+    EXPECT_FLOAT_EQ(iface->makingOf.pageSprite.getPosition().x, W * 0.5f - W);
     iface->updatePageSlide(0.5f);
-    EXPECT_EQ(iface->makingOfPage, 1);
-    EXPECT_FALSE(iface->pageForward);
-    EXPECT_EQ(iface->pageSprite.getTexture(), &iface->makingOfTextures[1]);
-    EXPECT_EQ(iface->pageSprite.getPosition(), sf::Vector2f(0.0f, -L));
+    EXPECT_EQ(iface->makingOf.makingOfPage, 1);
+    EXPECT_FALSE(iface->makingOf.pageForward);
+    EXPECT_EQ(iface->makingOf.pageSprite.getTexture(), &iface->makingOf.makingOfTextures[1]);
+    EXPECT_EQ(iface->makingOf.pageSprite.getPosition(), sf::Vector2f(0.0f, -L));
 
     // A missing slide is reported and the page still turns.
     iface->turnMakingOfPage(true);
     EXPECT_EQ(log.str(), "creating new profile\nError loading MoF!\n");
-    EXPECT_TRUE(iface->pageForward);
+    EXPECT_TRUE(iface->makingOf.pageForward);
     iface->updatePageSlide(1.0f);
-    EXPECT_EQ(iface->makingOfPage, 2);
+    EXPECT_EQ(iface->makingOf.makingOfPage, 2);
     iface->turnMakingOfPage(false);
-    EXPECT_TRUE(iface->pageBack);
-    EXPECT_EQ(iface->pageTravel, -W);
+    EXPECT_TRUE(iface->makingOf.pageBack);
+    EXPECT_EQ(iface->makingOf.pageTravel, -W);
     iface->updatePageSlide(1.0f);
-    EXPECT_EQ(iface->makingOfPage, 1);
+    EXPECT_EQ(iface->makingOf.makingOfPage, 1);
 }
 
 TEST_F(InterfaceWindowTest, PausePanelComesDownAndGoesBackUp)
 {
-    const float drop = iface->pauseDrop;
+    const float drop = iface->layout.pauseDrop;
     LevelPanel panel;
     togglePausePanel(panel, *iface);
     EXPECT_TRUE(panel.shown);
     EXPECT_TRUE(panel.opening);
-    EXPECT_EQ(iface->pauseSprite.getPosition(), sf::Vector2f(0.0f, -drop));
+    EXPECT_EQ(iface->levelPanel.pauseSprite.getPosition(), sf::Vector2f(0.0f, -drop));
     EXPECT_FLOAT_EQ(iface->labelSprites[LabelPause].getPosition().y, ref(184) - drop);
 
     slideLevelPanel(panel, *iface, 0.5f);
-    EXPECT_FLOAT_EQ(iface->pauseSprite.getPosition().y, -drop * 0.5f);
+    EXPECT_FLOAT_EQ(iface->levelPanel.pauseSprite.getPosition().y, -drop * 0.5f);
     slideLevelPanel(panel, *iface, 0.5f);
-    EXPECT_EQ(iface->pauseSprite.getPosition().y, 0.0f);
-    EXPECT_FLOAT_EQ(iface->resultText.getPosition().y, ref(645));
+    EXPECT_EQ(iface->levelPanel.pauseSprite.getPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(iface->levelPanel.resultText.getPosition().y, ref(645));
     EXPECT_TRUE(panel.moved);
     EXPECT_FALSE(panel.opening);
     EXPECT_TRUE(panel.shown);
@@ -251,54 +251,54 @@ TEST_F(InterfaceWindowTest, PausePanelComesDownAndGoesBackUp)
     EXPECT_TRUE(panel.closing);
     EXPECT_TRUE(panel.shown);
     slideLevelPanel(panel, *iface, 2.0f);
-    EXPECT_EQ(iface->pauseSprite.getPosition().y, -drop);
+    EXPECT_EQ(iface->levelPanel.pauseSprite.getPosition().y, -drop);
     EXPECT_FALSE(panel.shown);
     EXPECT_FALSE(panel.closing);
     // At rest nothing moves it.
     slideLevelPanel(panel, *iface, 0.5f);
-    EXPECT_EQ(iface->pauseSprite.getPosition().y, -drop);
+    EXPECT_EQ(iface->levelPanel.pauseSprite.getPosition().y, -drop);
 }
 
 TEST_F(InterfaceWindowTest, HudRisesUntilTheScorePictureSitsOnTheBottomEdge)
 {
-    ASSERT_TRUE(iface->scoreTexture.create(400, 100));
-    iface->scoreSprite.setTexture(iface->scoreTexture, true);
-    iface->scoreSprite.setScale(s, s);
+    ASSERT_TRUE(iface->hud.scoreTexture.create(400, 100));
+    iface->hud.scoreSprite.setTexture(iface->hud.scoreTexture, true);
+    iface->hud.scoreSprite.setScale(s, s);
     view.startSession(true);
     iface->showLevelTexts();
     ASSERT_TRUE(view.hudRiseRequested);
     iface->startHudRise();
-    EXPECT_EQ(iface->hudText.getString().toAnsiString(), "0.0s");
-    EXPECT_EQ(iface->hudSubText.getString().toAnsiString(), "0");
-    EXPECT_TRUE(iface->hudRising);
-    EXPECT_EQ(iface->scoreSprite.getPosition().y, H);
-    EXPECT_FLOAT_EQ(iface->scoreSprite.getPosition().x, W / 2.0f - 200.0f * s);
+    EXPECT_EQ(iface->hud.hudText.getString().toAnsiString(), "0.0s");
+    EXPECT_EQ(iface->hud.hudSubText.getString().toAnsiString(), "0");
+    EXPECT_TRUE(iface->hud.hudRising);
+    EXPECT_EQ(iface->hud.scoreSprite.getPosition().y, H);
+    EXPECT_FLOAT_EQ(iface->hud.scoreSprite.getPosition().x, W / 2.0f - 200.0f * s);
     iface->updateHudRise(0.5f);
-    EXPECT_FLOAT_EQ(iface->scoreSprite.getPosition().y, H - 50.0f * s);
+    EXPECT_FLOAT_EQ(iface->hud.scoreSprite.getPosition().y, H - 50.0f * s);
     iface->updateHudRise(0.5f);
-    EXPECT_FLOAT_EQ(iface->scoreSprite.getPosition().y, H - 100.0f * s);
-    EXPECT_FLOAT_EQ(iface->hudText.getPosition().y, H - 100.0f * s + 80.0f * s);
-    EXPECT_FALSE(iface->hudRising);
+    EXPECT_FLOAT_EQ(iface->hud.scoreSprite.getPosition().y, H - 100.0f * s);
+    EXPECT_FLOAT_EQ(iface->hud.hudText.getPosition().y, H - 100.0f * s + 80.0f * s);
+    EXPECT_FALSE(iface->hud.hudRising);
 
     view.showClock(59.99f);
     iface->showLevelTexts();
-    EXPECT_EQ(iface->hudText.getString().toAnsiString(), "59.9s");
-    EXPECT_FLOAT_EQ(iface->hudText.getPosition().x, W / 2.0f - iface->hudText.getGlobalBounds().width / 2.0f);
+    EXPECT_EQ(iface->hud.hudText.getString().toAnsiString(), "59.9s");
+    EXPECT_FLOAT_EQ(iface->hud.hudText.getPosition().x, W / 2.0f - iface->hud.hudText.getGlobalBounds().width / 2.0f);
 
     // Normal mode waits for the final stage before rising.
     view.hudRiseRequested = false;
     view.finalStageShown = true;
     view.startSession(false);
     iface->showLevelTexts();
-    EXPECT_EQ(iface->hudText.getString().toAnsiString(), "0");
+    EXPECT_EQ(iface->hud.hudText.getString().toAnsiString(), "0");
     EXPECT_FALSE(view.hudRiseRequested);
     EXPECT_FALSE(view.finalStageShown);
 
     view.showScore(1234);
     view.showCountdown(7);
     iface->showLevelTexts();
-    EXPECT_EQ(iface->hudText.getString().toAnsiString(), "1234");
-    EXPECT_EQ(iface->hudSubText.getString().toAnsiString(), "ends in 7s");
+    EXPECT_EQ(iface->hud.hudText.getString().toAnsiString(), "1234");
+    EXPECT_EQ(iface->hud.hudSubText.getString().toAnsiString(), "ends in 7s");
 }
 
 TEST_F(InterfaceWindowTest, VolumeIconTurnsBetweenItsTwoRestingFrames)
@@ -321,7 +321,7 @@ TEST_F(InterfaceWindowTest, VolumeIconTurnsBetweenItsTwoRestingFrames)
     for (int i = 0; i < 20; ++i) iface->updateVolumeAnim(0.1f);
     EXPECT_EQ(sound.frame, 8);
     const sf::IntRect last = interfaceFrameRect(8);
-    EXPECT_EQ(iface->volumeAnimSprite.getTextureRect(), last);
+    EXPECT_EQ(iface->makingOf.volumeAnimSprite.getTextureRect(), last);
 
     sound.toggle();
     EXPECT_EQ(sound.volume, 1.0f);
@@ -335,19 +335,19 @@ TEST_F(InterfaceWindowTest, MenuCreatureCyclesAndStandsBesideItsRow)
 {
     sf::Texture sheet;
     iface->startCreature(true, &sheet);
-    EXPECT_EQ(iface->creatureAnimSet, 2);
-    EXPECT_EQ(iface->creatureAnimKind, 25);
-    EXPECT_EQ(iface->creatureFrame, 2);
-    EXPECT_EQ(iface->creatureSprite.getTexture(), &sheet);
+    EXPECT_EQ(iface->menus.creatureAnimSet, 2);
+    EXPECT_EQ(iface->menus.creatureAnimKind, 25);
+    EXPECT_EQ(iface->menus.creatureFrame, 2);
+    EXPECT_EQ(iface->menus.creatureSprite.getTexture(), &sheet);
     const sf::Vector2i offset = frameOffset(2, 25, 2, false);
-    EXPECT_EQ(iface->creatureSprite.getPosition().x, std::trunc(s * offset.x + 385.0f));
-    EXPECT_EQ(iface->creatureSprite.getTextureRect(), frameRect(2, 25, 2, false));
-    iface->creatureFrame = 18;
+    EXPECT_EQ(iface->menus.creatureSprite.getPosition().x, std::trunc(s * offset.x + 385.0f));
+    EXPECT_EQ(iface->menus.creatureSprite.getTextureRect(), frameRect(2, 25, 2, false));
+    iface->menus.creatureFrame = 18;
     iface->updateCreature(0.1f);
-    EXPECT_EQ(iface->creatureFrame, 0);
+    EXPECT_EQ(iface->menus.creatureFrame, 0);
 
     ASSERT_TRUE(iface->labelTextures[5].create(300, 40));
-    iface->slideX = 0.0f;
+    iface->menus.slideX = 0.0f;
     struct Case { int item; bool right; int x, y; };
     const Case cases[] = {
         {1, false, int(-85 * s + 179 * s), int(796 * s + 171 * s)},     // world 1: top row
@@ -360,30 +360,30 @@ TEST_F(InterfaceWindowTest, MenuCreatureCyclesAndStandsBesideItsRow)
     };
     for (const Case& c : cases) {
         iface->placeCreature(c.item, c.right);
-        EXPECT_EQ(iface->creatureBaseX, c.x) << c.item << " " << c.right;
-        EXPECT_EQ(iface->creatureBaseY, c.y) << c.item << " " << c.right;
+        EXPECT_EQ(iface->menus.creatureBaseX, c.x) << c.item << " " << c.right;
+        EXPECT_EQ(iface->menus.creatureBaseY, c.y) << c.item << " " << c.right;
     }
 }
 
 TEST_F(InterfaceWindowTest, TutorialFlashLastsTwoSeconds)
 {
-    iface->tutorialFlash = 2;
+    iface->tutorial.tutorialFlash = 2;
     iface->updateTutorialFlash(1.5f);
-    EXPECT_EQ(iface->tutorialFlash, 2);
+    EXPECT_EQ(iface->tutorial.tutorialFlash, 2);
     iface->updateTutorialFlash(0.5f);
-    EXPECT_EQ(iface->tutorialFlash, 2);   // exactly 2 s is not past
+    EXPECT_EQ(iface->tutorial.tutorialFlash, 2);   // exactly 2 s is not past
     iface->updateTutorialFlash(0.01f);
-    EXPECT_EQ(iface->tutorialFlash, 0);
-    EXPECT_EQ(iface->flashTimer, 0.0f);
+    EXPECT_EQ(iface->tutorial.tutorialFlash, 0);
+    EXPECT_EQ(iface->tutorial.flashTimer, 0.0f);
 }
 
 TEST_F(InterfaceWindowTest, HideMenuLeavesForTheWorldList)
 {
     iface->screen = Results;
-    iface->selectedItem = 2;
+    iface->menus.selectedItem = 2;
     iface->hideMenu();
     EXPECT_EQ(iface->screen, 1);
-    EXPECT_EQ(iface->selectedItem, -1);
+    EXPECT_EQ(iface->menus.selectedItem, -1);
     EXPECT_EQ(iface->backgroundSprite.getPosition(), sf::Vector2f(-W, 0.0f));
     EXPECT_EQ(iface->backgroundSprite.getTexture(), &iface->centreTexture);
 
@@ -398,14 +398,14 @@ TEST_F(InterfaceWindowTest, TutorialPicturesLoadInOrder)
     for (int k = 0; k < 6; ++k) picture("graphs/Tuto/tut" + std::to_string(k) + ".png", 400, 100);
     EXPECT_FALSE(iface->loadTutorial());
     picture("graphs/Tuto/tut6.png", 400, 100);
-    iface->boardFit = fitBoard(W, H);
+    iface->layout.boardFit = fitBoard(W, H);
     ASSERT_TRUE(iface->loadTutorial());
-    ASSERT_EQ(iface->tutorialSprites.size(), 7u);
+    ASSERT_EQ(iface->tutorial.tutorialSprites.size(), 7u);
     // Each picture covers its layout rectangle on the board, whatever its file's size.
     const float k = W / 2048.0f;
     for (int j : {0, 4, 5}) {
         const ReferenceBox rect = tutorialPictureRect(j);
-        const sf::FloatRect at = iface->tutorialSprites[j].getGlobalBounds();
+        const sf::FloatRect at = iface->tutorial.tutorialSprites[j].getGlobalBounds();
         EXPECT_FLOAT_EQ(at.left, std::round(rect.left * k)) << j;
         EXPECT_FLOAT_EQ(at.top, std::round((rect.top - 171.0f) * k)) << j;
         EXPECT_NEAR(at.width, rect.width * k, 0.01f) << j;
@@ -439,26 +439,26 @@ TEST_F(InterfaceWindowTest, MenuGraphicsLoadWholeOrFailAtTheFirstMissingFile)
     ASSERT_TRUE(iface->loadMenuGraphics());
     EXPECT_EQ(log.str(), "creating new profile\ndone loading images\n");
     EXPECT_TRUE(iface->centreTexture.isSmooth());     // not a 2048-wide window
-    EXPECT_FALSE(iface->dotsTexture.isSmooth());
+    EXPECT_FALSE(iface->records.dotsTexture.isSmooth());
     // The medallion keeps its picture's proportions, centred on the background.
     const sf::FloatRect medal = iface->medallionSprite.getGlobalBounds();
     EXPECT_FLOAT_EQ(medal.width / medal.height, 44.0f / 28.0f);
     EXPECT_FLOAT_EQ(medal.left + medal.width / 2.0f, W / 2.0f);
     EXPECT_FLOAT_EQ(medal.top + medal.height / 2.0f, H / 2.0f);
     EXPECT_TRUE(iface->medallionTexture.isSmooth());
-    EXPECT_EQ(iface->worldTimeTexts[2]->getString().toAnsiString(), "Locked");
-    EXPECT_EQ(iface->worldScoreTexts[2]->getString().toAnsiString(), "0 %");
-    EXPECT_EQ(iface->worldTimeTexts[2]->getPosition(), sf::Vector2f(-W, 0.0f));
-    EXPECT_EQ(iface->dotsSprites[1].getPosition(), sf::Vector2f(-W, 0.0f));
+    EXPECT_EQ(iface->records.worldTimeTexts[2]->getString().toAnsiString(), "Locked");
+    EXPECT_EQ(iface->records.worldScoreTexts[2]->getString().toAnsiString(), "0 %");
+    EXPECT_EQ(iface->records.worldTimeTexts[2]->getPosition(), sf::Vector2f(-W, 0.0f));
+    EXPECT_EQ(iface->records.dotsSprites[1].getPosition(), sf::Vector2f(-W, 0.0f));
     EXPECT_EQ(iface->labelSprites[LabelExplore].getColor(), sf::Color(255, 255, 255, 50));
     EXPECT_EQ(iface->labelSprites[LabelPause].getPosition(), sf::Vector2f(0.0f, -H));
     // Label 0 keeps its picture centre at the reference x scaled by the width.
     const sf::FloatRect label0 = iface->labelSprites[LabelTitle].getGlobalBounds();
     EXPECT_FLOAT_EQ(label0.left + label0.width / 2.0f, (10.0f + 635.0f) * W / 2048.0f);
     EXPECT_FLOAT_EQ(label0.top, ref(72));
-    EXPECT_EQ(iface->pauseSprite.getPosition(), sf::Vector2f(0.0f, -iface->pauseDrop));
-    EXPECT_EQ(iface->pageSprite.getPosition(), sf::Vector2f(0.0f, (H - W * 0.75f) / 2.0f));
-    EXPECT_FLOAT_EQ(iface->scoreSprite.getPosition().y, H - 10.0f * s);
+    EXPECT_EQ(iface->levelPanel.pauseSprite.getPosition(), sf::Vector2f(0.0f, -iface->layout.pauseDrop));
+    EXPECT_EQ(iface->makingOf.pageSprite.getPosition(), sf::Vector2f(0.0f, (H - W * 0.75f) / 2.0f));
+    EXPECT_FLOAT_EQ(iface->hud.scoreSprite.getPosition().y, H - 10.0f * s);
 }
 
 TEST_F(InterfaceWindowTest, WorldGraphicsComeFromTheWorldsFiles)
@@ -474,7 +474,7 @@ TEST_F(InterfaceWindowTest, WorldGraphicsComeFromTheWorldsFiles)
     EXPECT_TRUE(iface->loadWorldGraphics(3, button, creatures));
     EXPECT_EQ(iface->boardTexture.getSize(), sf::Vector2u(160, 90));
     EXPECT_FALSE(iface->boardTexture.isSmooth());   // drawn at its own size
-    iface->boardScale = 1.2f;
+    iface->layout.boardScale = 1.2f;
     EXPECT_TRUE(iface->loadWorldGraphics(3, button, creatures));
     EXPECT_TRUE(iface->boardTexture.isSmooth());
     EXPECT_EQ(button.getSize(), sf::Vector2u(16, 16));
@@ -489,22 +489,22 @@ TEST_F(InterfaceWindowTest, ExploreTimesStayInsideTheirRowBoxes)
     ASSERT_TRUE(iface->labelTextures[LabelExploreList].create(1500, 20));
     const char* const words[] = {"locked", "95.5s", "12345678.9s"};
     for (int i = 0; i < 3; ++i) {
-        sf::Text& time = *iface->worldTimeTexts[i];
+        sf::Text& time = *iface->records.worldTimeTexts[i];
         time.setFont(font);
         time.setCharacterSize(70);
         time.setScale(s, s);
         time.setString(words[i]);
     }
-    iface->hoveredSide = SideLeft;
+    iface->menus.hoveredSide = SideLeft;
     iface->openSidePanel();
     iface->updatePanelSlide(1.0f);
     const float list = W - (1500.0f + 179.0f) * s;
     const float boxLeft = list + exploreRowBoxes.left * s;
     for (int i = 0; i < 3; ++i) {
-        const sf::FloatRect at = iface->worldTimeTexts[i]->getGlobalBounds();
+        const sf::FloatRect at = iface->records.worldTimeTexts[i]->getGlobalBounds();
         EXPECT_GE(at.left, boxLeft + 8.0f * s) << words[i];
     }
     // Short words are centred under the column's heading (but for the first glyph's bearing).
-    const sf::FloatRect locked = iface->worldTimeTexts[0]->getGlobalBounds();
+    const sf::FloatRect locked = iface->records.worldTimeTexts[0]->getGlobalBounds();
     EXPECT_NEAR(locked.left + locked.width / 2.0f - list, timeRows[0].x * s, 4.0f);
 }

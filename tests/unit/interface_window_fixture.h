@@ -19,12 +19,12 @@ protected:
         dir = std::make_unique<ScratchDir>();
         iface = std::make_unique<Interface>(W, H, &log);
         iface->level = &view;
-        iface->variantName = "1600_900";
-        iface->referenceWidth = 1600.0f;
-        iface->boardScale = W / 1600.0f;
-        iface->boardOffset = 171.0f;
-        iface->uiScale = s;
-        iface->pauseDrop = s * 1122.0f;
+        iface->layout.variantName = "1600_900";
+        iface->layout.referenceWidth = 1600.0f;
+        iface->layout.boardScale = W / 1600.0f;
+        iface->layout.boardOffset = 171.0f;
+        iface->layout.uiScale = s;
+        iface->layout.pauseDrop = s * 1122.0f;
     }
 
     // A plain picture of the given size at a path under the scratch folder.

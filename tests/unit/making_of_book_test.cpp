@@ -10,9 +10,10 @@ namespace {
 std::vector<int> loadedPages(const Interface& iface)
 {
     std::vector<int> pages;
-    for (int k = 0; k < static_cast<int>(iface.makingOfTextures.size()); ++k) {
-        EXPECT_EQ(iface.makingOfLoaded[k], iface.makingOfTextures[k].getSize().x > 0) << "slide " << k;
-        if (iface.makingOfLoaded[k]) pages.push_back(k);
+    const MakingOfBook& book = iface.makingOf;
+    for (int k = 0; k < static_cast<int>(book.makingOfTextures.size()); ++k) {
+        EXPECT_EQ(book.makingOfLoaded[k], book.makingOfTextures[k].getSize().x > 0) << "slide " << k;
+        if (book.makingOfLoaded[k]) pages.push_back(k);
     }
     return pages;
 }
@@ -31,10 +32,10 @@ protected:
 
     void openBook()
     {
-        iface->hoveredSide = SideBottom;
+        iface->menus.hoveredSide = SideBottom;
         iface->openSidePanel();
         iface->updatePanelSlide(1.0f);
-        iface->panelMoved = false;
+        iface->menus.panelMoved = false;
     }
 };
 
@@ -43,16 +44,16 @@ TEST_F(MakingOfBookTest, NoPageTurnsWhileThePanelSlidesAndLeavingDropsAnyTurn)
     openBook();
     iface->closeSidePanel();
     iface->turnMakingOfPage(true);
-    EXPECT_FALSE(iface->pageForward) << "a page turned while the panel was closing";
+    EXPECT_FALSE(iface->makingOf.pageForward) << "a page turned while the panel was closing";
     iface->updatePanelSlide(1.0f);
-    EXPECT_TRUE(iface->panelMoved);
+    EXPECT_TRUE(iface->menus.panelMoved);
     EXPECT_FALSE(iface->menuSlideRunning());
 
     // A page turning: the panel stays until it has landed.
     openBook();
     iface->turnMakingOfPage(true);
     iface->closeSidePanel();
-    EXPECT_FALSE(iface->panelClosing) << "the panel started closing under a turning page";
+    EXPECT_FALSE(iface->menus.panelClosing) << "the panel started closing under a turning page";
 
     // Whatever is still turning when the main menu comes back is dropped with the book.
     iface->leaveMakingOf();
@@ -70,7 +71,7 @@ TEST_F(MakingOfBookTest, OnlyThePagesOnScreenHoldPictures)
         EXPECT_EQ(loadedPages(*iface), std::vector<int>({page - 1, page})) << "sliding in page " << page;
         iface->updatePageSlide(0.5f);
         EXPECT_EQ(loadedPages(*iface), std::vector<int>({page})) << "on page " << page;
-        EXPECT_EQ(iface->pageSprite.getTexture(), &iface->makingOfTextures[page]);
+        EXPECT_EQ(iface->makingOf.pageSprite.getTexture(), &iface->makingOf.makingOfTextures[page]);
     }
     for (int page = 17; page >= 0; --page) {
         iface->turnMakingOfPage(false);

@@ -34,11 +34,11 @@ TEST_F(InterfaceWindowTest, ScreenStateNamesTheScreenAndEverySlide)
     };
     for (const Case& c : cases) {
         iface->screen = c.screen;
-        iface->hoveredSide = c.side;
-        iface->makingOfPage = c.page;
-        iface->tutorialStep = c.step;
-        iface->panelOpening = c.panelOpening;
-        iface->pageForward = c.pageForward;
+        iface->menus.hoveredSide = c.side;
+        iface->makingOf.makingOfPage = c.page;
+        iface->tutorial.tutorialStep = c.step;
+        iface->menus.panelOpening = c.panelOpening;
+        iface->makingOf.pageForward = c.pageForward;
         view.panel.shown = c.levelPanelShown;
         view.panel.opening = c.levelPanelOpening;
         view.panel.closing = c.levelPanelClosing;
