@@ -50,13 +50,13 @@ namespace {
 // drawn.
 void keepWindowSize(App& app, const sf::Event::SizeEvent& size)
 {
-    const sf::Vector2u laidOut(static_cast<unsigned>(app.iface->windowWidth),
-                               static_cast<unsigned>(app.iface->windowHeight));
+    const WindowLayout& layout = app.iface->layout;
+    const sf::Vector2u laidOut(static_cast<unsigned>(layout.windowWidth), static_cast<unsigned>(layout.windowHeight));
     if (size.width == laidOut.x && size.height == laidOut.y) return;
     app.log << "window resized to " << size.width << "x" << size.height << ", set back to " << laidOut.x << "x"
             << laidOut.y << std::endl;
     app.window.setSize(laidOut);
-    app.window.setView(sf::View(sf::FloatRect(0.0f, 0.0f, app.iface->windowWidth, app.iface->windowHeight)));
+    app.window.setView(sf::View(sf::FloatRect(0.0f, 0.0f, layout.windowWidth, layout.windowHeight)));
 }
 
 // What runFrame answers for the frame that started a level and drew nothing.
