@@ -1,0 +1,97 @@
+// The timing window as a player meets it: a creature sent by the route itself,
+// a press at every frame from six before its landing to twelve after, on every
+// route of every world, judged by the route's own frame step. The chart this
+// gives is the one in the README.
+#include "route_rig.h"
+
+#include "board/anim_tables.h"
+#include "board/route_tables.h"
+#include "board/spawn_state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+enum class Judged { NothingInReach, Early, InTime, Late };
+
+const char* name(Judged judged)
+{
+    switch (judged) {
+    case Judged::NothingInReach: return "nothing in reach";
+    case Judged::Early: return "early";
+    case Judged::InTime: return "in time";
+    case Judged::Late: return "late";
+    }
+    return "?";
+}
+
+// The creature's frame counted from its landing (0: the first frame of its
+// landing ending), or false while it is further out or already judged.
+bool framesFromLanding(const Particle& creature, int& frames)
+{
+    if (creature.caught) return false;
+    if (creature.stage == 2) {
+        frames = creature.frame - creature.frameCount;
+        return true;
+    }
+    if (creature.stage == 3) {
+        frames = creature.frame;
+        return true;
+    }
+    return false;
+}
+
+// Sends one creature and presses the route's key in the first frame step that
+// finds it `offset` frames from its landing, or once it has gone; what the
+// grab makes of it.
+Judged pressAt(const RouteRig& rig, int routeIndex, int offset)
+{
+    Route route = rig.makeRoute(routeIndex);
+    route.spawnState = SpawnTutorial;
+    route.tutorialRequest = true;
+    bool sent = false;
+    for (int step = 0; step < 60 * 30; ++step) {
+        if (!route.particles.empty()) {
+            sent = true;
+            int frames = 0;
+            if (framesFromLanding(route.particles.front(), frames) && frames == offset) break;
+        } else if (sent) {
+            break;   // it landed and went before that frame came
+        }
+        rig.frame(route);
+    }
+    rig.frame(route, true);
+    if (route.particles.empty() || !route.particles.front().caught) return Judged::NothingInReach;
+    const int result = route.particles.front().result;
+    return result == 1 ? Judged::InTime : result == -1 ? Judged::Early : Judged::Late;
+}
+
+// The rule: in reach from five frames before the landing; caught in time one
+// to six frames after it; after that, late, for as long as the creature is
+// there (its landing ending, whose length is the route's).
+Judged rule(int routeIndex, int offset)
+{
+    const int landingFrames = frameCount(routeIndex, landingEnding[routeIndex], true);
+    if (offset < -5 || offset >= landingFrames) return Judged::NothingInReach;
+    if (offset <= 0) return Judged::Early;
+    if (offset <= 6) return Judged::InTime;
+    return Judged::Late;
+}
+
+} // namespace
+
+TEST(RouteTimingChart, EveryFrameAroundTheLandingIsJudgedByTheRuleOnEveryRouteAndWorld)
+{
+    for (int world = 0; world < 4; ++world) {
+        RouteRig rig(world);
+        for (int route = 0; route < 4; ++route) {
+            for (int offset = -6; offset <= 12; ++offset) {
+                SCOPED_TRACE("world " + std::to_string(world) + " route " + std::to_string(route) + " offset " +
+                             std::to_string(offset));
+                EXPECT_STREQ(name(pressAt(rig, route, offset)), name(rule(route, offset)));
+            }
+        }
+    }
+}
