@@ -55,8 +55,8 @@ void keepWindowSize(App& app, const sf::Event::SizeEvent& size)
     if (size.width == laidOut.x && size.height == laidOut.y) return;
     app.log << "window resized to " << size.width << "x" << size.height << ", set back to " << laidOut.x << "x"
             << laidOut.y << std::endl;
+    // The window's view keeps the laid-out size through a resize: the size is all there is to give back.
     app.window.setSize(laidOut);
-    app.window.setView(sf::View(sf::FloatRect(0.0f, 0.0f, layout.windowWidth, layout.windowHeight)));
 }
 
 // What runFrame answers for the frame that started a level and drew nothing.

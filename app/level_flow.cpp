@@ -19,6 +19,12 @@
 
 namespace {
 
+void nameSilentSounds(std::ostream& log, const std::vector<std::string>& files)
+{
+    for (const std::string& file : files) reportFailure(log, "a level sound stays silent", file, whyLoadFailed(file));
+}
+
+
 // A level that cannot start ends the game, but what the run earned so far is
 // kept: the records are saved as they stand, by the normal save (which leaves
 // an unreadable or read-only profile alone).
@@ -109,15 +115,11 @@ void leaveToWorldList(App& app)
     view.bannerVisible = false;
     app.window.setMouseCursorVisible(true);
     // The loader first: it may still be filling the sounds the routes stop.
-    if (app.loader) app.loader->thread.wait();
-    reportSilentSounds(app);
-    releaseLoader(app.loader);
+    nameSilentSounds(app.log, releaseLoader(app.loader));
     app.game->clearRoutes();
 }
 
 void reportSilentSounds(App& app)
 {
-    if (!app.loader) return;
-    for (const std::string& file : app.loader->takeFailedFiles())
-        reportFailure(app.log, "a level sound stays silent", file, whyLoadFailed(file));
+    if (app.loader) nameSilentSounds(app.log, app.loader->takeFailedFiles());
 }

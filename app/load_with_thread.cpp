@@ -82,9 +82,11 @@ std::vector<std::string> LoadWithThread::takeFailedFiles()
     return std::move(failedFiles);
 }
 
-void releaseLoader(std::unique_ptr<LoadWithThread>& loader)
+std::vector<std::string> releaseLoader(std::unique_ptr<LoadWithThread>& loader)
 {
-    if (!loader) return;
+    if (!loader) return {};
     if (loader->status.load(std::memory_order_acquire) != 1) loader->thread.wait();
+    std::vector<std::string> failed = loader->takeFailedFiles();
     loader.reset();
+    return failed;
 }

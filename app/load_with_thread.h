@@ -50,5 +50,6 @@ std::string touchSoundFile(int track, int n);
 std::string layerSoundFile(int track, int route, int layer);
 
 // Ends the level's use of the sound lists: waits for the thread unless it is
-// done, then destroys the loader (which empties the buffer lists).
-void releaseLoader(std::unique_ptr<LoadWithThread>& loader);
+// done, then destroys the loader (which empties the buffer lists). Returns the
+// files that failed and were not taken yet.
+std::vector<std::string> releaseLoader(std::unique_ptr<LoadWithThread>& loader);

@@ -95,24 +95,6 @@ bool parseOptions(const std::vector<std::string>& arguments, Options& options, s
     return true;
 }
 
-WindowSize fitWindowToScreen(WindowSize asked, WindowSize screen)
-{
-    if (asked.width <= screen.width && asked.height <= screen.height) return asked;
-    // The smaller of the two shrink factors, in whole numbers: no rounding
-    // may push a side past the screen.
-    const unsigned long long w = asked.width;
-    const unsigned long long h = asked.height;
-    WindowSize fitted{};
-    if (screen.width * h <= screen.height * w) {
-        fitted = {screen.width, static_cast<unsigned>(h * screen.width / w)};
-    } else {
-        fitted = {static_cast<unsigned>(w * screen.height / h), screen.height};
-    }
-    if (fitted.width == 0) fitted.width = 1;
-    if (fitted.height == 0) fitted.height = 1;
-    return fitted;
-}
-
 std::string usageText()
 {
     return "Usage: zentrel [OPTION]...\n"

@@ -20,14 +20,6 @@ constexpr unsigned smallestWindowSide = 320;
 constexpr unsigned largestWindowSide = 16384;
 constexpr unsigned largestFrameLimit = 1000;
 
-struct WindowSize {
-    unsigned width;
-    unsigned height;
-};
-// The window asked for, shrunk to fit a screen of `screen` when it is larger,
-// keeping its shape (each side at least 1 pixel).
-WindowSize fitWindowToScreen(WindowSize asked, WindowSize screen);
-
 // Parses the arguments after the program name. False with a one-line reason
 // in `error` (naming the option) when the command line is not understood.
 bool parseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error);

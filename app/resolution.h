@@ -8,6 +8,14 @@
 
 class Interface;
 
+struct WindowSize {
+    unsigned width;
+    unsigned height;
+};
+// The window asked for, shrunk to fit a screen of `screen` when it is larger,
+// keeping its shape (each side at least 1 pixel).
+WindowSize fitWindowToScreen(WindowSize asked, WindowSize screen);
+
 struct ResolutionVariant {
     const char* name;
     float referenceWidth;

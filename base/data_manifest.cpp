@@ -62,8 +62,11 @@ bool sizeMatches(const std::string& root, const ManifestEntry& entry, DataProble
     std::error_code error;
     const fs::path file = underRoot(root, entry.path);
     problem.file = entry.path;
-    problem.reason = fileProblem(file.string());
-    if (!problem.reason.empty()) return false;
+    // One look at each file; the words for what is wrong only when something is.
+    if (!fs::is_regular_file(fs::status(file, error))) {
+        problem.reason = fileProblem(file.string());
+        return false;
+    }
     const std::uintmax_t size = fs::file_size(file, error);
     if (error) {
         problem.reason = "cannot be read (" + error.message() + ")";

@@ -150,6 +150,8 @@ public:
     void startLayersLoadedLate();
     // No sound for it, or its file is loaded.
     bool layerLoaded(int layer) const;
+    // The current and the next layer both.
+    bool layersLoaded() const;
     void relayer();
     void slideVolumeTo(float target, float step);
 

@@ -60,7 +60,7 @@ void Route::restartLayers()
     }
     // The next layer runs silently in step with the current one, ready to be raised.
     if (nextLayer >= 0 && nextLayer < layerCount) playFromStart(sound(nextLayer), 0.0f);
-    layersWaitForTheirFiles = !layerLoaded(currentLayer) || (nextLayer < layerCount && !layerLoaded(nextLayer));
+    layersWaitForTheirFiles = !layersLoaded();
 }
 
 bool Route::layerLoaded(int layer) const
@@ -69,10 +69,14 @@ bool Route::layerLoaded(int layer) const
     return !layerSound || layerSound->ready();
 }
 
+bool Route::layersLoaded() const
+{
+    return layerLoaded(currentLayer) && (nextLayer >= layerCount || layerLoaded(nextLayer));
+}
+
 void Route::startLayersLoadedLate()
 {
-    if (!layersWaitForTheirFiles || finalPhase) return;
-    if (!layerLoaded(currentLayer) || (nextLayer < layerCount && !layerLoaded(nextLayer))) return;
+    if (!layersWaitForTheirFiles || finalPhase || !layersLoaded()) return;
     layersWaitForTheirFiles = false;
     const sf::Time inStep = sf::seconds(phrasePosition());
     if (LevelSound* current = currentLayer >= 0 ? sound(currentLayer) : nullptr;

@@ -16,9 +16,9 @@ bool aLayerCanStart(const std::vector<Route>& routes)
 bool aLayerIsHeard(const std::vector<Route>& routes)
 {
     for (const Route& route : routes) {
-        if (route.currentLayer < 0) continue;
-        const LevelSound* layer = route.sound(route.currentLayer);
-        if (layer && layer->ready() && layer->getStatus() == sf::SoundSource::Playing) return true;
+        // A sound not loaded yet reads as stopped.
+        const LevelSound* layer = route.currentSound();
+        if (layer && layer->getStatus() == sf::SoundSource::Playing) return true;
     }
     return false;
 }

@@ -317,17 +317,24 @@ def tap(run, *keys, hold=0.1):
     run.display.run_tool(*args)
 
 
-def tap_until_log(run, keys, text, timeout, period=1.0, start=0):
+def tap_until_log(run, keys, line, timeout, period=1.0, start=0, game_time=None):
     """Taps `keys` about every `period` seconds until the log has a line equal
-    to `text` (from line `start` on); returns the index of that line. The log
-    is read between taps too: callers learn at once when the line came."""
+    to `line` (text) or matching it (a compiled pattern), from line `start`
+    on; returns the index of that line. The log is read between taps too:
+    callers learn at once when the line came. With `game_time`, fails once that
+    many seconds of the game's clock have passed (a line that comes by the
+    game's clock: a busy machine slows it down)."""
     taps = {"count": 0, "next": time.monotonic()}
+    matches = line.match if hasattr(line, "match") else (lambda text: text == line)
+    until = game_seconds(run) + game_time if game_time is not None else None
 
     def found_or_tap():
         lines = run.log_lines()
         for index in range(start, len(lines)):
-            if lines[index] == text:
+            if matches(lines[index]):
                 return (index,)
+        if until is not None and game_seconds(run) > until:
+            raise HarnessError("no %r in the log within %ss of the game's clock" % (told, game_time))
         if time.monotonic() >= taps["next"]:
             tap(run, *keys)
             taps["count"] += 1
@@ -335,7 +342,8 @@ def tap_until_log(run, keys, text, timeout, period=1.0, start=0):
             taps["next"] = time.monotonic() + period + 0.07 * (taps["count"] % 5)
         return None
 
-    return run.wait_until(found_or_tap, timeout, "%r in the log while tapping" % text)[0]
+    told = getattr(line, "pattern", line)
+    return run.wait_until(found_or_tap, timeout, "%r in the log while tapping" % told)[0]
 
 
 def changed_pixels(first, second, region):

@@ -4,14 +4,13 @@ of the same screen) play nothing. The focus back, the level waits for the
 player to resume it."""
 
 import subprocess
-import time
 import unittest
 
 from harness import GameTestCase
 from support import (ROUTE_KEYS, ROUTES_CLEARED, STARTUP_TIMEOUT, press_and_show, quit_from_menu,
                      start_from_normal_list, tap, wait_for_count, wait_for_menu)
 
-TAPS = 30   # E, P, L and D together, about ten seconds of typing
+TAPS = 30   # E, P, L and D together
 
 
 def root_window(run):
@@ -34,8 +33,7 @@ class FocusTest(GameTestCase):
         run.wait_until_shown("pause panel")
         for _ in range(TAPS):
             tap(run, *ROUTE_KEYS)
-            run.wait_frames(2)
-            time.sleep(0.2)   # spacing between taps, as a typist's
+            run.wait_frames(3)   # the game has seen each tap come and go
         self.assertNotIn("first grab !", run.log_lines(), "keys typed into another window grabbed")
         self.assertEqual(run.screen_state(), "pause panel")
 

@@ -9,13 +9,12 @@ Checked: the countdown runs in its plate, the results panel is down with the
 result line in its box, the log's final score is the one the panel shows."""
 
 import re
-import time
 import unittest
 
-from harness import SCREEN_TIMEOUT, GameTestCase, HarnessError, image_stats
+from harness import SCREEN_TIMEOUT, GameTestCase, image_stats
 from support import (EXIT_TIMEOUT, Layout, MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, WORLD_TRACK,
-                     changed_pixels, game_seconds, kept_screenshot, profile_bytes, read_profile, screen_sizes,
-                     start_from_normal_list, tap, tap_until_log, wait_for_menu, wait_game_time)
+                     changed_pixels, kept_screenshot, profile_bytes, read_profile, screen_sizes,
+                     start_from_normal_list, tap_until_log, wait_for_menu, wait_game_time)
 
 SCREENS = "results_screens"   # the artifacts folder
 # The world with the shortest break music: its final stage lasts 112 s.
@@ -65,23 +64,6 @@ class ResultsScreensTest(GameTestCase):
             for key in reversed(FINISH_CHORD):
                 run.key_up(key)
 
-    def tap_until_level_end(self, run, game_time):
-        """Taps until the level ends, within `game_time` seconds of the game's
-        clock (the level ends by that clock: a busy machine slows it down)."""
-        until = game_seconds(run) + game_time
-        deadline = time.monotonic() + SCREEN_TIMEOUT + 10 * game_time   # a game that stopped drawing
-        while True:
-            for line in run.log_lines():
-                found = LEVEL_END.match(line)
-                if found:
-                    return int(float(found.group(1)))   # the panel and the record keep its whole part
-            if not run.running():
-                raise HarnessError("the game exited during the final stage")
-            if game_seconds(run) > until or time.monotonic() > deadline:
-                raise HarnessError("the level did not end within %ss of the game's clock" % game_time)
-            tap(run, *ROUTE_KEYS)
-            time.sleep(0.6)
-
     def play_to_the_end(self, size, completed_before):
         width, height = size
         track = WORLD_TRACK[WORLD]
@@ -104,7 +86,10 @@ class ResultsScreensTest(GameTestCase):
         self.assertGreater(changed_pixels(first, second, plate), 20,
                            "the countdown did not move at %dx%d" % size)
 
-        score = self.tap_until_level_end(run, LEVEL_END_GAME_TIME)
+        # The level ends by the game's clock: a busy machine slows it down.
+        end = tap_until_log(run, ROUTE_KEYS, LEVEL_END, SCREEN_TIMEOUT + 10 * LEVEL_END_GAME_TIME, period=0.6,
+                            game_time=LEVEL_END_GAME_TIME)
+        score = int(float(LEVEL_END.match(run.log_lines()[end]).group(1)))   # the panel and the record keep its whole part
         run.wait_until_shown("results")
         results = kept_screenshot(run, SCREENS, "results_new_record" if completed_before else "results")
         box_mean, box_spread = image_stats(results, panel_text_region(width, height))

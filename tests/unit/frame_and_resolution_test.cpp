@@ -85,3 +85,24 @@ TEST(Resolution, BoardFitsByHeightOnScreensWiderThanSixteenNine)
     // Up to 16:9 the width is the window's own, bit for bit.
     for (const Case& c : {cases[0], cases[1], cases[2], cases[3]}) EXPECT_EQ(fitBoard(c.width, c.height).width, c.width);
 }
+
+TEST(Resolution, AWindowLargerThanTheScreenIsFittedKeepingItsShape)
+{
+    const struct {
+        WindowSize asked, screen, fitted;
+    } cases[] = {
+        {{1280, 720}, {1920, 1080}, {1280, 720}},     // fits as it is
+        {{1920, 1080}, {1920, 1080}, {1920, 1080}},   // exactly the screen
+        {{3840, 2160}, {1920, 1080}, {1920, 1080}},   // same shape, larger
+        {{1600, 1000}, {1280, 800}, {1280, 800}},
+        {{4000, 1000}, {1920, 1080}, {1920, 480}},    // too wide
+        {{1000, 3000}, {1920, 1080}, {360, 1080}},    // too tall
+        {{2000, 1100}, {1920, 1080}, {1920, 1056}},   // the width decides, rounded down
+        {{16384, 320}, {1280, 800}, {1280, 25}},
+    };
+    for (const auto& c : cases) {
+        const WindowSize fitted = fitWindowToScreen(c.asked, c.screen);
+        EXPECT_EQ(fitted.width, c.fitted.width) << c.asked.width << "x" << c.asked.height;
+        EXPECT_EQ(fitted.height, c.fitted.height) << c.asked.width << "x" << c.asked.height;
+    }
+}

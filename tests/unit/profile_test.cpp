@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <thread>
@@ -318,13 +319,8 @@ TEST(ProfileSave, WhatLiesAtATemporaryNameIsNeverWrittenThroughOrRenamed)
         EXPECT_EQ(fileBytes("profile.zob"), playedImage) << c.name;
         EXPECT_EQ(fileBytes("saves/other.txt"), "not the game's") << c.name;
         EXPECT_FALSE(fs::exists("saves/nothing.txt")) << c.name;
-        // Nothing left behind but what was planted.
-        int entries = 0;
-        for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
-            (void)entry;
-            ++entries;
-        }
-        EXPECT_EQ(entries, 3) << c.name;   // saves/, profile.zob and the planted name
+        // Nothing left behind but what was planted: saves/, profile.zob and the planted name.
+        EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 3) << c.name;
     }
 }
 
@@ -368,12 +364,8 @@ TEST(ProfileSave, TwoCopiesSavingAtOnceAlwaysLeaveOneWholeFile)
     EXPECT_EQ(torn, 0);
     const std::string last = fileBytes("profile.zob");
     EXPECT_TRUE(last == first || last == second);
-    int entries = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
-        (void)entry;
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1)
+        << "a temporary file was left behind";
 }
 
 TEST(ProfileSave, ADamagedProfileIsKeptBeforeTheFirstSaveReplacesIt)
