@@ -61,10 +61,11 @@ EXPLORE_ROW_BANDS = tuple(zip(MENUS["exploreListEdges"][:-1], MENUS["exploreList
 
 # The tutorial: the key that starts it from the normal list, the log line of
 # each step after the first (catches on route 3, route 0, then routes 1 and 2),
-# and how long tapping may take to reach each of them on a busy machine.
+# and how long tapping may take to reach each of them: seconds of the game's
+# clock (a busy machine draws slowly, and the creatures come by that clock).
 TUTORIAL_KEY = "0"
 TUTORIAL_LATER_STEPS = ("tutorial step 2", "tutorial step 3", "well done shown")
-TUTORIAL_STEP_TIMEOUT = 150
+TUTORIAL_STEP_GAME_TIME = 120
 
 # Lines written when a set of routes is built: once per level start or restart.
 INIT_ROUTES = "init routes !"
@@ -305,9 +306,27 @@ def wait_game_time(run, seconds):
                    "%.1f s of the game's clock" % seconds)
 
 
-def tap(run, *keys, hold=0.1):
+# A tap lasts at least this long, and a little longer than the game's recent
+# frames: the game looks at the keys once a frame, so a press that starts and
+# ends between two looks is lost (a starved game draws slowly). Not much
+# longer: a hand held closed takes late arrivals as misses.
+SHORTEST_TAP = 0.1
+TAP_PER_FRAME = 1.2
+LONGEST_TAP = 0.5
+
+
+def tap_length(run):
+    """How long a tap is held now, from the last frames' lengths."""
+    recent = run.frame_times()[-10:]
+    frame = max(recent) if recent else 0.0
+    return min(LONGEST_TAP, max(SHORTEST_TAP, TAP_PER_FRAME * frame))
+
+
+def tap(run, *keys, hold=None):
     """Presses keys together for a short while: the game polls the grab keys
     every frame, so a press must last a few frames, and a held key never grabs."""
+    if hold is None:
+        hold = tap_length(run)
     args = ["xdotool"]
     for key in keys:
         args += ["keydown", key]
@@ -317,13 +336,16 @@ def tap(run, *keys, hold=0.1):
     run.display.run_tool(*args)
 
 
-def tap_until_log(run, keys, line, timeout, period=1.0, start=0, game_time=None):
+def tap_until_log(run, keys, line, timeout=None, period=1.0, start=0, game_time=None):
     """Taps `keys` about every `period` seconds until the log has a line equal
     to `line` (text) or matching it (a compiled pattern), from line `start`
     on; returns the index of that line. The log is read between taps too:
     callers learn at once when the line came. With `game_time`, fails once that
     many seconds of the game's clock have passed (a line that comes by the
-    game's clock: a busy machine slows it down)."""
+    game's clock: a busy machine slows it down); then `timeout`, if not given,
+    is a wall-clock cap for a game that stopped drawing."""
+    if timeout is None:
+        timeout = SCREEN_TIMEOUT + 10 * game_time
     taps = {"count": 0, "next": time.monotonic()}
     matches = line.match if hasattr(line, "match") else (lambda text: text == line)
     until = game_seconds(run) + game_time if game_time is not None else None
