@@ -45,6 +45,7 @@ struct App {
     std::vector<sf::SoundBuffer> touchBuffers;
     std::vector<sf::Sound> menuSounds;
     SoundFadeOut menuLoopFade;   // the menu music going quiet as a level starts
+    SoundFadeIn resultsMusic;    // the menu music coming back in under the results panel
     std::vector<sf::SoundBuffer> menuBuffers;
     std::vector<sf::SoundBuffer> droneBuffers;
     std::unique_ptr<LoadWithThread> loader;
@@ -55,6 +56,10 @@ struct App {
     // starts true: an X session without a window manager may never send one,
     // and its keys then go to the window under the pointer, the game's.
     bool keyboardFocus = true;
+    // What the frame record has been told of the player's grabs, the landings and the streak.
+    std::array<int, routeNames.size()> grabsRecorded{};
+    std::array<int, routeNames.size()> landingsRecorded{};
+    int streakRecorded = 0;
     bool exitRequested = false;
     int exitCode = -1;   // set when the game must end at once (a level could not start)
 

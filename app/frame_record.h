@@ -6,7 +6,11 @@
 //   M <mark> <time>
 // Marks: "menu-shown" (the first main-menu frame is on screen), "level-key"
 // (the key or click that starts a level), "level-start" (the frame that sets
-// the level up begins; the next F line is that frame).
+// the level up begins; the next F line is that frame); during play
+// "grab-<kind>-<route>" (a grab's mark comes up: early, in-time, late, miss),
+// "landing-<route>" (an uncaught creature's landing begins),
+// "streak-<n>" (a new streak number shows) and "count-in-<n>" (a number of the
+// count after a pause), each written in the frame that first draws it.
 #include "app/trace_file.h"
 
 class FrameRecord {

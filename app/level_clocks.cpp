@@ -26,7 +26,7 @@ bool updateLevelClocks(Game& game, Interface& iface, float frameTime)
     if (!game.finalMusicOn)
         return ended;
 
-    if (!game.view.panel.shown) {
+    if (!game.view.panel.shown && !game.paused) {
         game.finalTime += frameTime;
         game.exploreTimer -= frameTime;
         game.view.showCountdown(static_cast<int>(game.exploreTimer));

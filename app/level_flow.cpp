@@ -77,6 +77,7 @@ bool startLevel(App& app)
     app.routeKeys = routeKeyCodes();
     game.initRoutes();
     iface.keycaps.build(iface.font, iface.layout.boardFit, app.keptBoardOffset);
+    iface.feedback.build(iface.font, iface.layout.boardFit, app.keptBoardOffset, game.routes);
     app.tutorialGate.reset();
     if (iface.screen == Tutorial) {
         iface.tutorial.tutorialStep = 0;
@@ -104,10 +105,18 @@ void leaveLevelWithResult(App& app)
 void leaveToWorldList(App& app)
 {
     app.menuSounds[MenuClick].play();
-    // Left before the menu music had faded out: it goes on as it is, not from its start.
-    const bool stillPlaying = app.menuLoopFade.running();
+    // Left before the menu music had faded out, or with it back under the
+    // results: it goes on as it is, not from its start.
+    sf::Sound& loop = app.menuSounds[MenuLoop];
+    const bool stillPlaying = app.menuLoopFade.running() || app.resultsMusic.running() ||
+                              loop.getStatus() == sf::SoundSource::Playing;
     app.menuLoopFade.cancel();
-    if (!stillPlaying) app.menuSounds[MenuLoop].play();
+    const float fullVolume = mix::menuLoopVolume * app.iface->soundSwitch.volume;
+    app.resultsMusic.finish(fullVolume);
+    if (!stillPlaying) {
+        loop.setVolume(fullVolume);   // a fade cut short may have left it lower
+        loop.play();
+    }
     app.iface->hideMenu();
     LevelView& view = app.game->view;
     view.screen = LevelScreen::None;

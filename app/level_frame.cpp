@@ -26,6 +26,7 @@ void restartLevel(Game& game, Interface& iface, LevelFrameOutcome& outcome)
 {
     *game.log << "on recommence" << std::endl;
     outcome.cursor = MouseCursor::Hidden;
+    outcome.restarted = true;
     game.initRoutes();
     // The new attempt's board is silent until its first catch, as at the level
     // start: its drone plays meanwhile (the last attempt's catches stopped it).
@@ -111,7 +112,7 @@ void levelEvent(Game& game, Interface& iface, const TutorialGate& gate, const sf
 
 void holdGrabKeys(Game& game, const LevelFrameInput& input)
 {
-    if (game.view.panel.shown || !input.focused) return;
+    if (game.view.panel.shown || game.paused || !input.focused) return;
     for (std::size_t k = 0; k < game.routes.size() && k < input.keysHeld.size(); ++k)
         if (input.keysHeld[k]) game.routes[k].holdGrabKey();
 }
@@ -130,12 +131,20 @@ void playFrame(Game& game, Interface& iface, const LevelFrameInput& input, Level
     holdGrabKeys(game, input);
     // Before a resume, so that resumed sounds start silent and rise from the next frame.
     game.updatePauseFade(input.frameTime);
+    // The pause panel has gone: a count, then play goes on.
+    if (panel.shown) game.view.stopCountIn();
     if (game.paused && !panel.shown) {
-        game.resumeSession();
-        outcome.cursor = MouseCursor::Hidden;
+        if (!game.view.countingIn()) {
+            game.view.startCountIn();
+            outcome.countInTick = true;
+            outcome.cursor = MouseCursor::Hidden;
+        } else {
+            outcome.countInTick = game.view.advanceCountIn(input.frameTime);
+            if (!game.view.countingIn()) game.resumeSession();
+        }
     }
     if (input.finishChord && input.focused) game.finishRequested = true;
-    if (!panel.shown) game.update(input.frameTime);
+    if (!panel.shown && !game.paused) game.update(input.frameTime);
     drawing.board();
     if (updateLevelClocks(game, iface, input.frameTime)) {
         outcome.levelEnded = true;
@@ -187,6 +196,7 @@ void tutorialFrame(Game& game, Interface& iface, TutorialGate& gate, const Level
     }
     if (!game.view.panel.shown) {
         for (Route& route : routes) route.update(input.frameTime);
+        game.showRoutesInView();
         game.totalTime += input.frameTime;
     }
     drawing.board();

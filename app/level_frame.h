@@ -34,8 +34,10 @@ struct LevelFrameOutcome {
     LevelLeave leave = LevelLeave::Stay;   // the frame work did not run when the level is left
     MouseCursor cursor = MouseCursor::Unchanged;
     bool click = false;                    // a panel button was clicked
+    bool countInTick = false;              // a number of the count after a pause came up
     std::array<bool, 4> missSounds{};      // routes whose hand closed on nothing
     bool levelEnded = false;               // the level ended by itself in this frame
+    bool restarted = false;                // the results panel started the level again
 };
 
 // The two moments a window draws in a level frame; a headless run draws nothing.

@@ -2,9 +2,14 @@
 // draws and the sounds and cursor the frame step asks for.
 #include "app/app_state.h"
 #include "app/level_frame.h"
+#include "app/frame_record.h"
 #include "audio/mix_levels.h"
+#include "board/feedback_layout.h"
 #include "ui/menu_choices.h"
 #include "ui/screens.h"
+
+#include <cctype>
+#include <string>
 
 namespace {
 
@@ -28,6 +33,21 @@ void playMissSounds(App& app, const std::array<bool, 4>& missed)
     }
 }
 
+// A finished run's panel has music: the menu's, fading in; a new attempt
+// fades it out as a level start does.
+void playResultsMusic(App& app, const LevelFrameOutcome& outcome)
+{
+    sf::Sound& loop = app.menuSounds[MenuLoop];
+    if (outcome.levelEnded) {
+        app.menuLoopFade.cancel();
+        app.resultsMusic.start(loop, mix::resultsMusicFadeSeconds);
+    }
+    if (outcome.restarted) {
+        app.resultsMusic.finish(loop.getVolume());   // from where it has come to
+        app.menuLoopFade.start(loop, mix::menuLoopFadeSeconds);
+    }
+}
+
 void drawOverlays(App& app)
 {
     Interface& iface = *app.iface;
@@ -47,13 +67,43 @@ void drawOverlays(App& app)
                         sf::RenderStates(sf::BlendMultiply));
         window.draw(iface.labelSprites[LabelRetry]);
         window.draw(iface.levelPanel.resultText);
+        // The panel rests with its top at the window's top.
+        iface.levelPanel.breakdown.draw(window, app.game->view, iface.levelPanel.pauseSprite.getPosition().y);
     }
+}
+
+// For whoever measures or drives the game from outside: each grab's mark, each
+// creature's landing, each new streak number on the board and each number of
+// the count after a pause, in the frame record ("grab-late-2", "landing-1",
+// "streak-5", "count-in-3").
+void recordFeedback(App& app, const LevelView& view, bool countInTick)
+{
+    FrameRecord& record = FrameRecord::instance();
+    if (!record.active()) return;
+    for (std::size_t k = 0; k < view.tallies.size(); ++k) {
+        const int grabs = view.tallies[k].grabs();
+        if (grabs > app.grabsRecorded[k] && view.grabMarks[k].shown()) {
+            std::string word = grabMarkWord(view.grabMarks[k].judgement);
+            for (char& c : word) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            record.mark(("grab-" + word + "-" + std::to_string(k)).c_str());
+        }
+        app.grabsRecorded[k] = grabs;   // a restart counts from nothing again
+        const int landings = view.tallies[k].landings;
+        if (landings > app.landingsRecorded[k]) record.mark(("landing-" + std::to_string(k)).c_str());
+        app.landingsRecorded[k] = landings;
+    }
+    if (view.streak != app.streakRecorded && view.streak >= streakShownFrom)
+        record.mark(("streak-" + std::to_string(view.streak)).c_str());
+    app.streakRecorded = view.streak;
+    if (countInTick) record.mark(("count-in-" + std::to_string(view.countInNumber())).c_str());
 }
 
 } // namespace
 
 void drawBoard(App& app)
 {
+    BoardFeedback& feedback = app.iface->feedback;
+    const LevelView& view = app.game->view;
     for (Route& route : app.game->routes) {
         app.window.draw(route.grabSprite);
         if (route.homeShown) app.window.draw(route.homeSprite);
@@ -61,6 +111,8 @@ void drawBoard(App& app)
             app.window.draw(route.gaugeSprites[i]);
         for (const Particle& creature : route.particles) app.window.draw(creature.sprite);
     }
+    feedback.drawGauges(app.window, view);
+    feedback.drawMarks(app.window, view);
     drawOverlays(app);
 }
 
@@ -77,12 +129,15 @@ bool levelFrame(App& app, const std::vector<sf::Event>& events, std::size_t& nex
     input.focused = app.keyboardFocus;
 
     app.menuLoopFade.update(app.frameTime);
+    app.resultsMusic.update(app.frameTime, mix::menuLoopVolume * app.iface->soundSwitch.volume);
     WindowDrawing drawing(app);
     const LevelFrameOutcome outcome = stepLevelFrame(*app.game, *app.iface, app.tutorialGate, input, &drawing);
-    if (outcome.click) app.click();
+    if (outcome.click || outcome.countInTick) app.click();
+    recordFeedback(app, app.game->view, outcome.countInTick);
     if (outcome.cursor != MouseCursor::Unchanged)
         app.window.setMouseCursorVisible(outcome.cursor == MouseCursor::Shown);
     playMissSounds(app, outcome.missSounds);
+    playResultsMusic(app, outcome);
     next += outcome.eventsRead;
     if (outcome.leave == LevelLeave::WithResult) leaveLevelWithResult(app);
     else if (outcome.leave == LevelLeave::ToWorldList) leaveToWorldList(app);

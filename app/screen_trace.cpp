@@ -10,6 +10,7 @@ std::string levelState(const Interface& iface)
 {
     if (iface.screen == Results) return "results";
     if (iface.level->panel.shown) return "pause panel";
+    if (iface.level->countingIn()) return "count-in";
     return iface.screen == ExplorePlay ? "explore play" : "normal play";
 }
 

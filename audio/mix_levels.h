@@ -8,7 +8,7 @@
 // as loud as the drone it replaces at the first catch; each layer of a route
 // is a little louder than the one below; the break music is a little louder
 // than the fullest layer; the error sound is a soft "no", not far above the
-// menu music.
+// menu music; a key's touch sound peaks under the music.
 #include <array>
 
 namespace mix {
@@ -21,7 +21,9 @@ constexpr float layerDroppingVolume = 25.0f;
 // An explore route's drone starts this quiet and slides up to layerVolume.
 constexpr float exploreDroneStartVolume = 10.0f;
 constexpr float breakMusicVolume = 60.0f;
-constexpr float touchVolume = 100.0f;
+// The key's touch sound (a grab that closed on nothing) is a short click:
+// played this soft, its peaks stay under the music's (touchUnderMusicDb).
+constexpr float touchVolume = 20.0f;
 constexpr float menuClickVolume = 50.0f;
 constexpr float menuLoopVolume = 60.0f;
 constexpr float menuLoudLoopVolume = 50.0f;
@@ -34,8 +36,10 @@ constexpr float droneFadeInSeconds = 0.05f;
 // Pausing a level fades its sounds out over this long before they stop where
 // they are; resuming fades them back in over as long.
 constexpr float pauseFadeSeconds = 0.05f;
-// The menu music fades out over this long as a level starts.
+// The menu music fades out over this long as a level starts, and back in over
+// resultsMusicFadeSeconds once a level has ended (the results panel's music).
 constexpr float menuLoopFadeSeconds = 0.05f;
+constexpr float resultsMusicFadeSeconds = 2.0f;
 // A faded sound is stopped or paused only once it has been silent this long:
 // the audio device takes up a new volume at its next update, some 20 ms away
 // at most, and a stop or pause before then would still cut the sound.
@@ -57,6 +61,9 @@ constexpr double errorRmsDb = -12.4;
 constexpr double peakCeiling = 0.75;
 // The error sound, as heard, stays at most this far above the menu music.
 constexpr double errorAboveMenuMaxDb = 6.0;
+// A touch sound's peak, as heard, stays at least this far under the peak of
+// the loudest first layer of its world (the music once a route has started).
+constexpr double touchUnderMusicDb = 1.0;
 
 // --- stereo: each route's layers and touch sound lean towards its corner ---
 // route index -> position from -1 (left) to 1 (right): CUBES and PYRAM left,

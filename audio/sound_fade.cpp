@@ -51,3 +51,30 @@ void SoundFadeOut::cancel()
         sound->setVolume(fullVolume);
     sound = nullptr;
 }
+
+void SoundFadeIn::start(sf::Sound& target, float seconds)
+{
+    sound = &target;
+    length = seconds;
+    fade.level = 0.0f;
+    fade.silentFor = 0.0f;
+    target.setVolume(0.0f);
+    target.play();
+}
+
+void SoundFadeIn::update(float dt, float fullVolume)
+{
+    if (!sound)
+        return;
+    fade.raise(dt, length);
+    sound->setVolume(fullVolume * fade.level);
+    if (fade.level >= 1.0f)
+        sound = nullptr;
+}
+
+void SoundFadeIn::finish(float fullVolume)
+{
+    if (sound)
+        sound->setVolume(fullVolume);
+    sound = nullptr;
+}

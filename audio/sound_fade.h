@@ -36,3 +36,21 @@ private:
     float length = 0.0f;
     FadeLevel fade;
 };
+
+// A sound brought in from silence: started at volume 0, raised over a while to
+// the volume it should have (given every frame, so the sound switch holds).
+class SoundFadeIn {
+public:
+    // Plays `sound` from its start, silent; the sound must outlive the fade.
+    void start(sf::Sound& sound, float seconds);
+    // One frame of the fade, towards `fullVolume`.
+    void update(float dt, float fullVolume);
+    // The fade ends here: the sound is left at `fullVolume`, playing.
+    void finish(float fullVolume);
+    bool running() const { return sound != nullptr; }
+
+private:
+    sf::Sound* sound = nullptr;
+    float length = 0.0f;
+    FadeLevel fade;
+};

@@ -5,6 +5,7 @@
 #include "audio/level_sound.h"
 #include "board/gauge_anim.h"
 #include "board/grab_state.h"
+#include "board/grab_tally.h"
 #include "board/particle.h"
 #include "board/tutorial_result.h"
 
@@ -44,6 +45,9 @@ public:
     void emit(int first, int second, int third);
     void emitWithTricks(int first, int second, int third, int feint, int fade);
 
+    // This run's grabs and outcomes, and the mark of the last grab.
+    GrabTally tally;
+    GrabMark grabMark;
     int hitStreak = 0;
     int missStreak = 0;
     int bestHitStreak = 0;
@@ -154,12 +158,15 @@ public:
     bool layersLoaded() const;
     void relayer();
     void slideVolumeTo(float target, float step);
+    // Window position of the middle of gauge segment `segment` (0 the first), full.
+    sf::Vector2f gaugeSegmentCentre(int segment) const;
 
 private:
     void spawnBeat();
     void spawn(int groupA, int groupB, int groupC, int previousWait, int margin);
     void catchCreature(Particle& creature, int code);
     void resolveFinished();
+    void countOutcome(int result);
     void scoreMiss(int result);
     void scoreCatch();
     void showSegment(int segment, int state);

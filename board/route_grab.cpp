@@ -12,11 +12,20 @@ namespace {
 
 constexpr float handTime = 1.0f / 12.0f;
 
+// A caught creature's result: 1 in time, -1 early, -2 late.
+GrabJudgement judgementOf(int result)
+{
+    if (result == 1) return GrabJudgement::InTime;
+    return result == -1 ? GrabJudgement::Early : GrabJudgement::Late;
+}
+
 } // namespace
 
 int Route::grabCode(Particle& creature) const
 {
-    if (creature.caught) return -1;
+    // A creature whose landing has just ended is gone from the board, though
+    // the route erases it only at its next update: nothing to grab.
+    if (creature.caught || creature.finished) return -1;
     int relative;
     if (creature.stage == 2) {
         if (creature.frame < creature.frameCount - 5) return -1;
@@ -47,16 +56,24 @@ void Route::catchCreature(Particle& creature, int code)
 
 void Route::updateGrab(float dt)
 {
+    if (grabMark.secondsLeft > 0.0f) grabMark.secondsLeft -= dt;
     if (grabState == GrabState::Asked) {
         bool caughtAny = false;
         for (Particle& creature : particles) {
             int code = grabCode(creature);
             if (code == -1) continue;
+            // grabCode leaves the creature's frame counted from its landing.
+            ++tally.grabFrames[static_cast<std::size_t>(chartBar(creature.frame))];
             catchCreature(creature, code);
             creature.result = (index == 0 ? grabResultRoute0 : grabResultOthers)[code];
+            if (!caughtAny) grabMark = {judgementOf(creature.result), grabMarkSeconds};
             caughtAny = true;
         }
-        if (!caughtAny) missedGrab = true;
+        if (!caughtAny) {
+            missedGrab = true;
+            ++tally.emptyGrabs;
+            grabMark = {GrabJudgement::Empty, grabMarkSeconds};
+        }
         grabState = GrabState::Closed;
         grabTimer = 0.0f;
     } else if (grabState == GrabState::Closed) {

@@ -18,11 +18,20 @@ void Route::resolveFinished()
         }
         int result = particles[i].result;
         particles.erase(particles.begin() + static_cast<std::ptrdiff_t>(i));
+        countOutcome(result);
         if (result < 1)
             scoreMiss(result);
         else
             scoreCatch();
     }
+}
+
+void Route::countOutcome(int result)
+{
+    if (result == 1) ++tally.inTime;
+    else if (result == -1) ++tally.early;
+    else if (result == -2) ++tally.late;
+    else ++tally.missed;
 }
 
 void Route::scoreMiss(int result)
@@ -113,6 +122,17 @@ void Route::setScore(int n)
         baseVolume = mix::layerDroppingVolume;
         slideVolumeTo(mix::layerDroppingVolume, 2.0f);
     }
+}
+
+sf::Vector2f Route::gaugeSegmentCentre(int segment) const
+{
+    const BoardSettings& board = *levelBoard;
+    const int row = index == 3 ? 0 : 2;   // the full picture (route 3's sheet keeps it first)
+    const sf::Vector2f at = gaugeSegmentBase(segment);
+    const sf::Vector2i offset = gaugeOffset(index, segment, row);
+    const sf::IntRect rect = gaugeRect(index, segment, row);
+    return {at.x + board.boardScale * (offset.x + rect.width / 2.0f),
+            at.y + board.boardScale * (offset.y + rect.height / 2.0f)};
 }
 
 sf::Vector2f Route::gaugeSegmentBase(int segment) const

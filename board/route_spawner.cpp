@@ -140,5 +140,9 @@ void Route::spawnBeat()
 void Route::updateCreatures(float dt)
 {
     resolveFinished();
-    for (Particle& creature : particles) creature.stepFrame(dt);
+    for (Particle& creature : particles) {
+        const bool hopping = creature.stage < 3;
+        creature.stepFrame(dt);
+        if (hopping && creature.stage == 3 && !creature.caught) ++tally.landings;
+    }
 }

@@ -15,6 +15,9 @@ constexpr std::array<ReferencePoint, 4> creatureLanding = {{{547.0f, 397.0f}, {1
 // second, third and third ending of routes 0..3 (route 0's landing lasts 11 frames)
 constexpr std::array<int, 4> landingEnding = {0, 1, 2, 2};
 
+// The final stage begins when all four routes stand above this level at once.
+constexpr int finalStageLevel = 8;
+
 // --- difficulty (= track) ---
 constexpr std::array<int, 4> missTolerance = {2, 1, 1, 0};
 constexpr std::array<int, 4> scoreStepOf = {2, 3, 3, 4};

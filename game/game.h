@@ -36,6 +36,12 @@ public:
     // --- explore mode: harder every ten seconds of final stage (explore_ramp.cpp) ---
     void rampExploreDifficulty();
 
+    // The catches in time in a row, across the routes, from a route's tally
+    // before and after its frame.
+    void followStreak(const GrabTally& before, const GrabTally& after);
+    // Each route's tally, grab mark and gauge level into the view.
+    void showRoutesInView();
+
     // --- scoring and the measure evaluation (scoring.cpp) ---
     void addGoodHit();
     void specialCheck();
@@ -73,7 +79,7 @@ public:
     std::vector<int> routeOrder;
     int world = 0;
     int currentDrone = 0;
-    int routesAtTop = 0;        // routes above level 8 in this frame
+    int routesAtTop = 0;        // routes above finalStageLevel in this frame
     bool finalStageEntered = false; // from then on no route is counted
     int silentRoutes = 0;
     int goodHits = 0;

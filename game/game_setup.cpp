@@ -89,6 +89,7 @@ void Game::clearRoutes()
     // above, and the next level starts with none of that fade.
     pauseFade = PauseFade::None;
     soundsPaused = false;
+    paused = false;
     pauseGain = FadeLevel{};
     for (Route& route : routes)
         route.setSoundFade(1.0f);

@@ -1,7 +1,10 @@
 #include "game/game.h"
 
 #include "audio/mix_levels.h"
+#include "board/route_tables.h"
 #include "board/spawn_state.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +31,22 @@ constexpr float bannerSeconds = 8.0f;
 constexpr float exploreTick = 0.1f;
 }
 
+void Game::followStreak(const GrabTally& before, const GrabTally& after)
+{
+    if (after.notInTime() > before.notInTime()) view.streak = 0;
+    view.streak += after.inTime - before.inTime;
+    view.bestStreak = std::max(view.bestStreak, view.streak);
+}
+
+void Game::showRoutesInView()
+{
+    for (std::size_t k = 0; k < routes.size() && k < view.tallies.size(); ++k) {
+        view.tallies[k] = routes[k].tally;
+        view.grabMarks[k] = routes[k].grabMark;
+        view.gaugeLevels[k] = routes[k].gaugeLevel;
+    }
+}
+
 void Game::update(float dt)
 {
     updateDroneFade(dt);
@@ -35,9 +54,13 @@ void Game::update(float dt)
     routesAtTop = 0;
 
     bool anyFirstHit = false;
+    int routesReady = 0;
     for (Route& route : routes) {
+        const GrabTally before = route.tally;
         route.update(dt);
-        if (route.levelOf(route.score) > 8 && !finalStageEntered)
+        followStreak(before, route.tally);
+        if (route.levelOf(route.score) > finalStageLevel) ++routesReady;
+        if (route.levelOf(route.score) > finalStageLevel && !finalStageEntered)
             ++routesAtTop;
         if (route.score == 0)
             ++silentRoutes;
@@ -61,6 +84,9 @@ void Game::update(float dt)
         if (route.firstHit)
             anyFirstHit = true;
     }
+
+    view.routesReady = routesReady;
+    showRoutesInView();
 
     // The first catch on a silent board brings the music in on every route.
     // The drone gives way at once to a layer that is ready to play; a layer

@@ -6,6 +6,7 @@
 #include "board/art_rows.h"
 #include "board/board_fit.h"
 #include "board/ending_kinds.h"
+#include "board/feedback_layout.h"
 #include "board/keycap_layout.h"
 #include "board/resolution_variants.h"
 #include "board/route_tables.h"
@@ -273,6 +274,10 @@ void menus(Json& json)
     json.endList();
     json.key("panelTextBox");
     box(json, panelTextBox);
+    json.key("breakdownTable");
+    box(json, breakdownTable);
+    json.key("breakdownChart");
+    box(json, breakdownChart);
 }
 
 // Each sound file's role: the RMS level the generator renders it to, and the
@@ -311,6 +316,8 @@ void mixLevels(Json& json)
     json.number(mix::peakCeiling);
     json.key("errorAboveMenuMaxDb");
     json.number(mix::errorAboveMenuMaxDb);
+    json.key("touchUnderMusicDb");
+    json.number(mix::touchUnderMusicDb);
     json.key("droneFadeSeconds");
     json.number(mix::droneFadeSeconds);
     json.key("droneFadeInSeconds");
@@ -351,6 +358,31 @@ void board(Json& json)
         json.list(routes);
     }
     json.endList();
+    json.key("routeColours");
+    json.beginList();
+    for (const RouteColour& c : routeColours) json.list(std::array<int, 3>{c.r, c.g, c.b});
+    json.endList();
+    // the feedback on the player's grabs
+    json.key("feedbackInk");
+    json.list(std::array<int, 3>{feedbackInk.r, feedbackInk.g, feedbackInk.b});
+    json.key("grabMarkCentres");
+    json.beginList();
+    for (const ReferencePoint& p : grabMarkCentres) point(json, p.x, p.y);
+    json.endList();
+    json.key("grabMarkLetters");
+    json.number(grabMarkLetters);
+    json.key("grabMarkRise");
+    json.number(grabMarkRise);
+    json.key("streakCentre");
+    point(json, streakCentre.x, streakCentre.y);
+    json.key("streakLetters");
+    json.number(streakLetters);
+    json.key("countInLetters");
+    json.number(countInLetters);
+    json.key("readyCentre");
+    point(json, readyCentre.x, readyCentre.y);
+    json.key("finalStageLevel");
+    json.number(finalStageLevel);
     json.key("tutorialStepBox");
     rect(json, tutorialStepBox);
     json.key("tutorialHintBox");

@@ -13,6 +13,7 @@
 // level shows comes from the level's own view, which the interface only reads.
 #include "audio/sound_switch.h"
 #include "game/level_view.h"
+#include "ui/board_feedback.h"
 #include "ui/board_keycaps.h"
 #include "ui/hud.h"
 #include "ui/level_panel_pictures.h"
@@ -140,6 +141,7 @@ public:
     std::vector<sf::Texture> labelTextures;
     std::vector<sf::Sprite> labelSprites;
     BoardKeycaps keycaps;   // built at each level start
+    BoardFeedback feedback; // built at each level start
     sf::Font font;
     std::ostream* log = nullptr;
     // The prerendered board (null where render textures are not available).

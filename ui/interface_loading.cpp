@@ -111,6 +111,7 @@ bool Interface::loadMenuGraphics()
     }
 
     levelPanel.pauseSprite.setPosition(0.0f, -layout.pauseDrop);
+    levelPanel.breakdown.build(font, layout);
     menus.sidePanelSprite.setPosition(W, 0.0f);
 
     // A 4:3 slide scaled to the window width, centred vertically.

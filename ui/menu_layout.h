@@ -55,6 +55,17 @@ constexpr std::array<ReferenceBox, 2> panelButtons = {{{242, 165, 279, 372}, {15
 constexpr float panelDrop = 1122;
 // The panel's light box between them: the result line, or the keys while paused.
 constexpr ReferenceBox panelTextBox = {560, 600, 928, 220};
+// The results breakdown under the result line: each route's grabs and the
+// total in a table on the left, the chart of when the grabs came on the right
+// (one bar a frame from the landing; the best streak over it).
+constexpr ReferenceBox breakdownTable = {130, 846, 1060, 252};
+constexpr ReferenceBox breakdownChart = {1290, 846, 620, 252};
+constexpr float breakdownLetters = 30;
+// The table's first column (the route's name) is this wide; the rest share what is left.
+constexpr float breakdownNameColumn = 220;
+// The chart's caption above the bars and the zone words under them.
+constexpr float breakdownChartCaption = 40;
+constexpr float breakdownChartFoot = 36;
 // The top of the result line while the panel slides.
 constexpr float resultLineTop = 645;
 // Where the result line and the HUD's second number end before they move: their

@@ -8,8 +8,8 @@ join end to start without a click, and nothing is silent or clipping.
 The mix, with the levels and volumes from the same tables: every file sits at
 the loudness of its role, and as heard (file level plus play volume) the first
 layer of every route is at least as loud as any drone, the break music louder
-than any route's fullest layer, and the error sound at most a few dB above the
-menu music.
+than any route's fullest layer, the error sound at most a few dB above the
+menu music, and a key's touch sound peaking under the music of its world.
 
 usage: sounds_check.py ZENTREL_ASSETS OUTDIR   (needs sox and soxi on the PATH)
 The track tables and the mix levels come from `ZENTREL_ASSETS --tables`.
@@ -138,8 +138,8 @@ def role_of_file(mix):
     return wanted
 
 
-def check_mix(mix, levels):
-    """The loudness rules, on the RMS levels measured (file -> amplitude)."""
+def check_mix(mix, levels, peaks):
+    """The loudness rules, on the RMS levels and peaks measured (file -> amplitude)."""
     faults = []
     wanted = role_of_file(mix)
     heard = {}
@@ -165,6 +165,21 @@ def check_mix(mix, levels):
             if fullest is not None and music is not None and music <= fullest:
                 faults.append("break music of track %d (heard %.1f dB) not above the fullest layer of route %d (%.1f dB)"
                               % (track, music, route, fullest))
+
+    # A key's touch sound peaks under the music: the loudest first layer of its world, as heard.
+    for track in range(4):
+        layer_peaks = [db(peaks[layer_file(track, route, 1)]) + db(mix["roles"]["firstLayer"]["volume"] / 100.0)
+                       for route in range(4) if layer_file(track, route, 1) in peaks]
+        if not layer_peaks:
+            continue
+        for n in range(1, 5):
+            name = touch_file(track, n)
+            if name not in peaks:
+                continue
+            touch = db(peaks[name]) + db(mix["roles"]["touch"]["volume"] / 100.0)
+            if touch > max(layer_peaks) - mix["touchUnderMusicDb"]:
+                faults.append("a touch sound peaks at %.1f dB as heard, not %.1f dB under the music's %.1f dB: %s"
+                              % (touch, mix["touchUnderMusicDb"], max(layer_peaks), name))
 
     error = heard.get("vo_audio/zentrel_error/zentrel_sound_error6.ogg")
     menu = heard.get("vo_audio/zentrel_menu/zentrel_menu_loop3.ogg")
@@ -227,7 +242,7 @@ def check(root, mix):
     for name, peak in sorted(peaks.items()):
         if peak > mix["peakCeiling"] * 1.25:
             faults.append("above the limiter's ceiling: %s (peak %.3f)" % (name, peak))
-    return faults + check_mix(mix, levels)
+    return faults + check_mix(mix, levels, peaks)
 
 
 def main():

@@ -390,6 +390,7 @@ class GameRun:
         env["ZENTREL_FRAME_RECORD"] = self.frame_record
         self._frame_record_read = 0   # bytes of it read
         self._frame_times = []
+        self._frame_marks = []
         env.update(extra_env or {})
         args = list(args)
         if fps is None:
@@ -475,18 +476,31 @@ class GameRun:
         return self._wait_for_line(lambda: self.stdout().splitlines(), "standard output",
                                    pattern, timeout, 0)
 
-    def frame_times(self):
-        """The length in seconds of every frame the game has drawn so far (its
-        frame record's F lines)."""
+    def _read_frame_record(self):
         if os.path.exists(self.frame_record):
             with open(self.frame_record, "rb") as source:
                 source.seek(self._frame_record_read)
                 new = source.read()
             whole = new[:new.rfind(b"\n") + 1]
             self._frame_record_read += len(whole)
-            self._frame_times += [float(line.split()[3]) / 1000.0
-                                  for line in whole.splitlines() if line.startswith(b"F ")]
+            for line in whole.splitlines():
+                if line.startswith(b"F "):
+                    self._frame_times.append(float(line.split()[3]) / 1000.0)
+                elif line.startswith(b"M "):
+                    # Each mark with the number of frames drawn before it.
+                    self._frame_marks.append((line.split()[1].decode(), len(self._frame_times)))
+
+    def frame_times(self):
+        """The length in seconds of every frame the game has drawn so far (its
+        frame record's F lines)."""
+        self._read_frame_record()
         return self._frame_times
+
+    def frame_marks(self):
+        """The frame record's marks so far ("level-start", "grab-late-2" ...),
+        each with the number of frames drawn before it."""
+        self._read_frame_record()
+        return self._frame_marks
 
     def frames_drawn(self):
         return len(self.frame_times())

@@ -8,6 +8,7 @@ Positions and tables come from the game itself: `zentrel-assets --tables`
 import array
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -336,14 +337,15 @@ def tap(run, *keys, hold=None):
     run.display.run_tool(*args)
 
 
-def tap_until_log(run, keys, line, timeout=None, period=1.0, start=0, game_time=None):
+def tap_until_log(run, keys, line, timeout=None, period=1.0, start=0, game_time=None, meanwhile=None):
     """Taps `keys` about every `period` seconds until the log has a line equal
     to `line` (text) or matching it (a compiled pattern), from line `start`
     on; returns the index of that line. The log is read between taps too:
     callers learn at once when the line came. With `game_time`, fails once that
     many seconds of the game's clock have passed (a line that comes by the
     game's clock: a busy machine slows it down); then `timeout`, if not given,
-    is a wall-clock cap for a game that stopped drawing."""
+    is a wall-clock cap for a game that stopped drawing. `meanwhile`, if
+    given, is called between taps (to look at the screen while playing)."""
     if timeout is None:
         timeout = SCREEN_TIMEOUT + 10 * game_time
     taps = {"count": 0, "next": time.monotonic()}
@@ -355,6 +357,8 @@ def tap_until_log(run, keys, line, timeout=None, period=1.0, start=0, game_time=
         for index in range(start, len(lines)):
             if matches(lines[index]):
                 return (index,)
+        if meanwhile is not None:
+            meanwhile()
         if until is not None and game_seconds(run) > until:
             raise HarnessError("no %r in the log within %ss of the game's clock" % (told, game_time))
         if time.monotonic() >= taps["next"]:
@@ -366,6 +370,46 @@ def tap_until_log(run, keys, line, timeout=None, period=1.0, start=0, game_time=
 
     told = getattr(line, "pattern", line)
     return run.wait_until(found_or_tap, timeout, "%r in the log while tapping" % told)[0]
+
+
+LANDING = re.compile(r"^landing-([0-3])$")
+# A creature is caught in time from the second frame of its landing (the
+# first is still early): its key is tapped this many seconds of the game's
+# clock into the landing, a frame and a half of the creature's.
+LANDING_TAP_DELAY = 0.125
+
+
+def catch_until_log(run, line, game_time):
+    """Catches creatures in time until the log has the line `line`: the game
+    marks each creature's landing in its frame record, and the route's key is
+    tapped a frame and a half into it (a creature let go or caught out of time
+    is sent again in the tutorial). Fails once `game_time` seconds of the
+    game's clock have passed."""
+    state = {"marks": len(run.frame_marks()), "due": []}   # due: (game time, route)
+    until = game_seconds(run) + game_time
+
+    def found_or_catch():
+        if line in run.log_lines():
+            return True
+        now = game_seconds(run)
+        if now > until:
+            raise HarnessError("no %r in the log within %ss of the game's clock" % (line, game_time))
+        marks = run.frame_marks()
+        times = run.frame_times()
+        for name, frames_before in marks[state["marks"]:]:
+            landed = LANDING.match(name)
+            if landed:
+                # The landing's frame is the next one drawn after the mark.
+                landed_at = sum(min(t, LONGEST_FRAME_STEP) for t in times[:frames_before])
+                state["due"].append((landed_at + LANDING_TAP_DELAY, int(landed.group(1))))
+        state["marks"] = len(marks)
+        ready = [route for due, route in state["due"] if due <= now]
+        if ready:
+            state["due"] = [(due, route) for due, route in state["due"] if due > now]
+            tap(run, *(ROUTE_KEYS[r] for r in sorted(set(ready))))
+        return None
+
+    run.wait_until(found_or_catch, SCREEN_TIMEOUT + 10 * game_time, "%r in the log while catching" % line)
 
 
 def changed_pixels(first, second, region):
@@ -380,6 +424,19 @@ def changed_pixels(first, second, region):
         return int(float(text.split()[0]))
     except (IndexError, ValueError):
         raise HarnessError("compare failed: " + text)
+
+
+def colour_pixels(path, region, rgb, fuzz=12):
+    """How many pixels of `region` (x, y, width, height) are within `fuzz` per
+    cent of the colour `rgb` (red, green, blue, 0..255)."""
+    x, y, w, h = region
+    colour = "rgb(%d,%d,%d)" % tuple(rgb)
+    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                          "-fuzz", "%d%%" % fuzz, "-fill", "black", "+opaque", colour,
+                          "-fill", "white", "-opaque", colour,
+                          "-format", "%[fx:mean*w*h]", "info:"],
+                         check=True, stdout=subprocess.PIPE, timeout=60).stdout.decode()
+    return int(round(float(out)))
 
 
 def colour_means(path, region):

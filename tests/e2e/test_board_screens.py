@@ -8,10 +8,10 @@ their box."""
 import unittest
 
 from harness import SCREEN_TIMEOUT, GameTestCase, image_stats
-from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, Layout, ROUTES_CLEARED, ROUTE_KEYS,
+from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, Layout, ROUTES_CLEARED,
                      ROW_KEYS, ROW_WORLD, TABLES, TUTORIAL_KEY, TUTORIAL_LATER_STEPS, TUTORIAL_STEP_GAME_TIME,
                      changed_pixels, colour_means, kept_screenshot, press_and_show, screen_sizes,
-                     start_from_normal_list, tap_until_log, wait_for_count, wait_for_menu, wait_game_time)
+                     start_from_normal_list, catch_until_log, wait_for_count, wait_for_menu, wait_game_time)
 
 SCREENS = "board_screens"   # the artifacts folder
 BOARD_KEYCAPS = TABLES["board"]["keycaps"]
@@ -55,7 +55,7 @@ class BoardScreensTest(GameTestCase):
         """Catches creatures until each later step shows; each has its own words."""
         box = on_screen(STEP_BOX, *size)
         for step, (line, name) in enumerate(zip(TUTORIAL_LATER_STEPS, LATER_STEP_SHOTS), start=2):
-            tap_until_log(run, ROUTE_KEYS, line, game_time=TUTORIAL_STEP_GAME_TIME)
+            catch_until_log(run, line, TUTORIAL_STEP_GAME_TIME)
             run.wait_until_shown("tutorial step %d" % step)
             shot = kept_screenshot(run, SCREENS, name)
             self.assert_keycaps(shot, TUTORIAL_KEYCAPS, STEP_ROUTES[step], size, "large keycap at " + name)

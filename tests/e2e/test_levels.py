@@ -8,7 +8,7 @@ list and the profile then show, and closing the window in the middle of a level.
 
 import unittest
 
-from harness import GameTestCase, image_stats
+from harness import SCREEN_TIMEOUT, GameTestCase, image_stats
 from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTES_CLEARED, ROUTE_KEYS, ROW_KEYS,
                      ROW_WORLD, WORLD_TRACK, changed_pixels, channel_loudness, colour_means, count_lines,
                      first_step_above, keep_files_when_asked, loudness, open_normal_list, press_and_show,
@@ -22,6 +22,9 @@ TAP_LISTEN = 0.6
 # down below any click threshold within CLICK_SECONDS.
 CLICK_STEP = 0.05
 CLICK_SECONDS = 0.05
+# The count after a pause ticks with that click: its last tick is looked for
+# this far on each side of the moment the game said its last number was up.
+COUNT_TICK_SEARCH = 0.3
 
 
 def corner_regions():
@@ -151,8 +154,13 @@ class LevelTest(GameTestCase):
                         "sound while paused")
         self.assertNotIn("first grab !", run.log_lines())
 
-        press_and_show(run, "space", "normal play")   # the panel slides out and the level goes on
-        # The sounds come back, fading in, once the panel has gone.
+        # The panel slides out, a count of 3, 2, 1 ticks, and the level goes on.
+        press_and_show(run, "space", "count-in")
+        run.wait_until(lambda: ("count-in-1" in [name for name, _ in run.frame_marks()]), SCREEN_TIMEOUT,
+                       "the count's last number")
+        last_number_at = wav_position(run)
+        run.wait_until_shown("normal play")
+        # The sounds come back, fading in, once the count is over.
         back_at = wav_position(run)
         wait_for_wav(run, back_at + 2.3)
         self.assertGreater(loudness(run, back_at + 0.3, 2.0), 0.01,
@@ -167,7 +175,9 @@ class LevelTest(GameTestCase):
         self.assertIsNotNone(click_heard, "the row's click is not heard")
         at_start = sharpest_step(run, click_heard + CLICK_SECONDS, start + 1.0 - click_heard - CLICK_SECONDS)
         at_pause = sharpest_step(run, pressed_at, paused_at - pressed_at)
-        at_resume = sharpest_step(run, resumed_at, back_at + 2.3 - resumed_at)
+        last_tick = first_step_above(run, last_number_at - COUNT_TICK_SEARCH, 2 * COUNT_TICK_SEARCH, CLICK_STEP)
+        self.assertIsNotNone(last_tick, "the count's last tick is not heard")
+        at_resume = sharpest_step(run, last_tick + CLICK_SECONDS, back_at + 2.3 - last_tick - CLICK_SECONDS)
         print("sharpest step: drone %.4f, at its start %.4f, at the pause %.4f, at the resume %.4f"
               % (steady, at_start, at_pause, at_resume))
         # (the drone cut at the pause or started whole jumped about 0.01 to 0.09;

@@ -6,9 +6,9 @@ has been read, the same world going on as a normal level."""
 import unittest
 
 from harness import GameTestCase, image_stats
-from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTE_KEYS, ROUTES_CLEARED, TUTORIAL_KEY,
+from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTES_CLEARED, TUTORIAL_KEY,
                      TUTORIAL_LATER_STEPS, TUTORIAL_STEP_GAME_TIME, changed_pixels, count_lines,
-                     keep_files_when_asked, open_normal_list, press_and_show, tap_until_log, wait_for_count,
+                     keep_files_when_asked, open_normal_list, press_and_show, catch_until_log, wait_for_count,
                      wait_for_menu)
 
 W, H = 1280, 800
@@ -67,12 +67,12 @@ class TutorialTest(GameTestCase):
         # in order: by the first catch it has read those Spaces, and they did
         # nothing but leave the first step on screen.
         first, *later = TUTORIAL_LATER_STEPS
-        tap_until_log(run, ROUTE_KEYS, first, game_time=TUTORIAL_STEP_GAME_TIME)
+        catch_until_log(run, first, TUTORIAL_STEP_GAME_TIME)
         run.wait_until_shown("tutorial step 2")
         self.assertNotIn("start !", run.log_lines())
         self.assertEqual(run.screen_states()[shown:], ["tutorial step 2"])
         for line in later:
-            tap_until_log(run, ROUTE_KEYS, line, game_time=TUTORIAL_STEP_GAME_TIME)
+            catch_until_log(run, line, TUTORIAL_STEP_GAME_TIME)
         # The keys of the last catch came before "Well done!" had been read: they
         # did not start the level. A key once it has been on screen a while does.
         self.assertNotIn("start !", run.log_lines())

@@ -3,6 +3,7 @@
 #include "sim/game_rig.h"
 #include "support/test_support.h"
 #include "app/level_clocks.h"
+#include "board/route_tables.h"
 #include "board/spawn_state.h"
 
 #include <gtest/gtest.h>
@@ -197,4 +198,58 @@ TEST(GameUpdate, FinishRequestSendsEveryRouteToItsFinalPhase)
     EXPECT_FALSE(rig.game.finishRequested);
     for (const Route& route : rig.game.routes)
         EXPECT_TRUE(route.stopRequest);
+}
+
+// What the level shows of the player's grabs follows the routes frame by frame:
+// every creature counted once by its outcome, the catches in time in a row
+// broken by a creature let by, the routes that stand where the final stage asks.
+TEST(GameUpdate, TheViewFollowsTheGrabsTheStreakAndTheReadyRoutes)
+{
+    GameRig rig(1, false, 3);
+    Game& game = rig.game;
+    const Player inTime = inTimePlayer();
+    auto checkRoutes = [&game] {
+        int ready = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Route& route = game.routes[k];
+            EXPECT_EQ(game.view.tallies[k].inTime, route.tally.inTime);
+            EXPECT_EQ(game.view.tallies[k].missed, route.tally.missed);
+            EXPECT_EQ(game.view.grabMarks[k].judgement, route.grabMark.judgement);
+            EXPECT_EQ(game.view.gaugeLevels[k], route.gaugeLevel);
+            if (route.levelOf(route.score) > finalStageLevel) ++ready;
+        }
+        EXPECT_EQ(game.view.routesReady, ready);
+    };
+
+    // Every creature caught in time: the streak is every catch so far.
+    for (int frame = 0; frame < 60 * 40; ++frame) rig.frame(inTime(game));
+    checkRoutes();
+    EXPECT_GT(game.view.runTally().inTime, 10);
+    EXPECT_EQ(game.view.runTally().notInTime(), 0);
+    EXPECT_EQ(game.view.streak, game.view.runTally().inTime);
+
+    // Hands off until a creature goes by (those caught already still count):
+    // the streak is broken, the best kept.
+    int firstRun = 0;
+    for (int frames = 0; game.view.runTally().missed == 0 && frames < 60 * 30; ++frames) {
+        firstRun = game.view.runTally().inTime;
+        rig.frame({});
+    }
+    EXPECT_EQ(game.view.streak, 0);
+    EXPECT_EQ(game.view.bestStreak, firstRun);
+    checkRoutes();
+
+    // Let the creatures out there go by, then catch in time again: a new streak.
+    for (int frame = 0; frame < 60 * 3; ++frame) rig.frame({});
+    const GrabTally before = game.view.runTally();
+    for (int frame = 0; frame < 60 * 20; ++frame) rig.frame(inTime(game));
+    checkRoutes();
+    EXPECT_EQ(game.view.runTally().missed, before.missed);
+    EXPECT_EQ(game.view.streak, game.view.runTally().inTime - before.inTime);
+    EXPECT_EQ(game.view.bestStreak, std::max(firstRun, game.view.streak));
+
+    game.initRoutes();   // a restart starts the feedback over
+    EXPECT_EQ(game.view.streak, 0);
+    EXPECT_EQ(game.view.bestStreak, 0);
+    EXPECT_EQ(game.view.runTally().creatures(), 0);
 }

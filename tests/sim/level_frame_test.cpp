@@ -45,17 +45,64 @@ TEST(LevelFrame, EscapePausesThenLeavesAndLeavesTheRestUnread)
     EXPECT_EQ(rig.game.totalTime, played);   // no frame work after leaving
 }
 
-TEST(LevelFrame, SpaceClosesThePanelAndTheNextFrameResumes)
+// Once the pause panel has gone, the board stays still for the count (3, 2, 1,
+// a tick on each; grab keys do nothing), then play goes on; Escape during the
+// count brings the panel back and the count starts over after it.
+TEST(LevelFrame, AfterThePausePanelACountThenPlayGoesOn)
 {
     GameRig rig(1, false);
+    for (int f = 0; f < 120; ++f) rig.frame(Keys{});
     rig.step(withEvents({keyPress(sf::Keyboard::Space)}));
     settlePanel(rig);
-    rig.step(withEvents({keyPress(sf::Keyboard::Space)}));
-    settlePanel(rig);
-    EXPECT_FALSE(rig.game.view.panel.shown);
-    const LevelFrameOutcome outcome = rig.step(withEvents({}));
-    EXPECT_FALSE(rig.game.paused);
-    EXPECT_EQ(outcome.cursor, MouseCursor::Hidden);
+
+    for (bool again : {false, true}) {
+        SCOPED_TRACE(again ? "after a second pause" : "after the first pause");
+        rig.step(withEvents({keyPress(sf::Keyboard::Space)}));
+        settlePanel(rig);
+        ASSERT_FALSE(rig.game.view.panel.shown);
+
+        const float played = rig.game.totalTime;
+        const float beat = rig.game.routes[0].beatTimer;
+        LevelFrameInput still = withEvents({});
+        still.keysHeld = {true, true, true, true};
+        std::vector<int> numbers, ticks;
+        int frames = 0;
+        for (; frames < 600 && rig.game.paused; ++frames) {
+            const LevelFrameOutcome outcome = rig.step(still);
+            if (outcome.countInTick) ticks.push_back(rig.game.view.countInNumber());
+            if (rig.game.view.countingIn() && (numbers.empty() || numbers.back() != rig.game.view.countInNumber()))
+                numbers.push_back(rig.game.view.countInNumber());
+            if (frames == 0) {
+                EXPECT_EQ(outcome.cursor, MouseCursor::Hidden);
+            }
+            if (!rig.game.paused) break;
+            EXPECT_EQ(rig.game.totalTime, played);
+            EXPECT_EQ(rig.game.routes[0].beatTimer, beat);
+            for (const Route& route : rig.game.routes) EXPECT_EQ(route.grabState, GrabState::Idle);
+        }
+        EXPECT_EQ(numbers, (std::vector<int>{3, 2, 1}));
+        EXPECT_EQ(ticks, numbers);
+        EXPECT_NEAR(frames * rigFrameTime, countInSeconds, 2 * rigFrameTime);
+        // Play goes on in the frame the count ends.
+        EXPECT_GT(rig.game.totalTime, played);
+
+        if (!again) {
+            // A pause during the count: the panel again, no count while it shows.
+            rig.step(withEvents({keyPress(sf::Keyboard::Space)}));
+            settlePanel(rig);
+            for (int f = 0; f < 30; ++f) rig.step(withEvents({}));
+            EXPECT_TRUE(rig.game.view.panel.shown);
+            rig.step(withEvents({keyPress(sf::Keyboard::Space)}));
+            settlePanel(rig);
+            for (int f = 0; f < 20; ++f) rig.step(withEvents({}));
+            ASSERT_TRUE(rig.game.view.countingIn());
+            rig.step(withEvents({keyPress(sf::Keyboard::Escape)}));
+            EXPECT_TRUE(rig.game.view.panel.shown);
+            EXPECT_FALSE(rig.game.view.countingIn());
+            EXPECT_TRUE(rig.game.paused);
+            settlePanel(rig);
+        }
+    }
 }
 
 TEST(LevelFrame, WithoutTheFocusKeysGrabNothingAndPlayPauses)

@@ -147,3 +147,54 @@ TEST(RouteGrab, CaughtCreatureIsScoredOnceFinished)
     rig.run(route, 0.2f);       // the gauge takes its next tick
     EXPECT_EQ(route.gaugeLevel, 1);
 }
+
+// Each creature is counted by its outcome once it has gone, in every mode; the
+// mark of a grab stays up for its time and no longer.
+TEST(RouteGrab, OutcomesAreTalliedAndTheMarkGoesAfterItsTime)
+{
+    RouteRig rig(1);
+    struct Case {
+        int relative;      // frames from the landing at the press; none: not pressed
+        bool pressed;
+        GrabJudgement mark;
+        int inTime, early, late, missed;
+    };
+    const Case cases[] = {
+        {-3, true, GrabJudgement::Early, 0, 1, 0, 0},
+        {2, true, GrabJudgement::InTime, 1, 0, 0, 0},
+        {8, true, GrabJudgement::Late, 0, 0, 1, 0},
+        {0, false, GrabJudgement::None, 0, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        for (int explore : {0, 1}) {
+            SCOPED_TRACE("frame " + std::to_string(c.relative) + (c.pressed ? " pressed" : " not pressed") +
+                         (explore ? " in explore" : ""));
+            Route route = rig.makeRoute(2);
+            route.exploreMode = explore;
+            route.gaugeLevel = 5;   // an explore miss on an empty gauge would end the run
+            route.spawnState = SpawnStopped;
+            placeCreature(route, c.relative);
+            if (c.pressed) press(route);
+            EXPECT_EQ(route.grabMark.judgement, c.mark);
+            int frames = 0;
+            for (; !route.particles.empty() && frames < 600; ++frames) rig.frame(route);
+            EXPECT_TRUE(route.particles.empty());
+            EXPECT_EQ(route.tally.inTime, c.inTime);
+            EXPECT_EQ(route.tally.early, c.early);
+            EXPECT_EQ(route.tally.late, c.late);
+            EXPECT_EQ(route.tally.missed, c.missed);
+            EXPECT_EQ(route.tally.emptyGrabs, 0);
+            EXPECT_FALSE(route.grabMark.shown());
+        }
+    }
+
+    Route route = rig.makeRoute(0);
+    route.spawnState = SpawnStopped;
+    press(route);   // nothing in reach
+    EXPECT_EQ(route.grabMark.judgement, GrabJudgement::Empty);
+    EXPECT_EQ(route.tally.emptyGrabs, 1);
+    EXPECT_EQ(route.tally.creatures(), 0);
+    int frames = 0;
+    for (; route.grabMark.shown() && frames < 600; ++frames) rig.frame(route);
+    EXPECT_NEAR(frames * rig.dt, grabMarkSeconds, 2 * rig.dt);
+}

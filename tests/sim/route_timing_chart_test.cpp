@@ -1,7 +1,7 @@
 // The timing window as a player meets it: a creature sent by the route itself,
-// a press at every frame from six before its landing to twelve after, on every
-// route of every world, judged by the route's own frame step. The chart this
-// gives is the one in the README.
+// a press at every frame from six before its landing to twelve after (and past
+// the end of its landing), on every route of every world, judged by the route's
+// own frame step. The chart this gives is the one in the README.
 #include "route_rig.h"
 
 #include "board/anim_tables.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -45,10 +46,9 @@ bool framesFromLanding(const Particle& creature, int& frames)
 
 // Sends one creature and presses the route's key in the first frame step that
 // finds it `offset` frames from its landing, or once it has gone; what the
-// grab makes of it.
-Judged pressAt(const RouteRig& rig, int routeIndex, int offset)
+// grab makes of it. `route` is left as the press left it.
+Judged pressAt(const RouteRig& rig, Route& route, int offset)
 {
-    Route route = rig.makeRoute(routeIndex);
     route.spawnState = SpawnTutorial;
     route.tutorialRequest = true;
     bool sent = false;
@@ -80,17 +80,45 @@ Judged rule(int routeIndex, int offset)
     return Judged::Late;
 }
 
+// The mark the player sees for each judgement.
+GrabJudgement markOf(Judged judged)
+{
+    switch (judged) {
+    case Judged::NothingInReach: return GrabJudgement::Empty;
+    case Judged::Early: return GrabJudgement::Early;
+    case Judged::InTime: return GrabJudgement::InTime;
+    case Judged::Late: return GrabJudgement::Late;
+    }
+    return GrabJudgement::None;
+}
+
 } // namespace
 
+// The chart, the mark at the pad and the grab's bar in the results chart all
+// say what the rule says.
 TEST(RouteTimingChart, EveryFrameAroundTheLandingIsJudgedByTheRuleOnEveryRouteAndWorld)
 {
     for (int world = 0; world < 4; ++world) {
         RouteRig rig(world);
-        for (int route = 0; route < 4; ++route) {
-            for (int offset = -6; offset <= 12; ++offset) {
-                SCOPED_TRACE("world " + std::to_string(world) + " route " + std::to_string(route) + " offset " +
+        for (int routeIndex = 0; routeIndex < 4; ++routeIndex) {
+            // To twelve frames after the landing, and past the end of a longer landing.
+            const int landingFrames = frameCount(routeIndex, landingEnding[routeIndex], true);
+            for (int offset = -6; offset <= std::max(12, landingFrames + 1); ++offset) {
+                SCOPED_TRACE("world " + std::to_string(world) + " route " + std::to_string(routeIndex) + " offset " +
                              std::to_string(offset));
-                EXPECT_STREQ(name(pressAt(rig, route, offset)), name(rule(route, offset)));
+                Route route = rig.makeRoute(routeIndex);
+                const Judged judged = pressAt(rig, route, offset);
+                const Judged expected = rule(routeIndex, offset);
+                EXPECT_STREQ(name(judged), name(expected));
+                EXPECT_EQ(route.grabMark.judgement, markOf(expected));
+                EXPECT_TRUE(route.grabMark.shown());
+                GrabTally charted;
+                if (expected == Judged::NothingInReach)
+                    charted.emptyGrabs = 1;
+                else
+                    charted.grabFrames[static_cast<std::size_t>(chartBar(offset))] = 1;
+                EXPECT_EQ(route.tally.grabFrames, charted.grabFrames);
+                EXPECT_EQ(route.tally.emptyGrabs, charted.emptyGrabs);
             }
         }
     }

@@ -80,3 +80,37 @@ TEST(SoundFade, CancelledItPlaysOnWholeAndAPausedSoundIsJustStopped)
     EXPECT_FALSE(fade.running());
     EXPECT_EQ(loop.sound.getStatus(), sf::SoundSource::Stopped);
 }
+
+// The results music comes in from silence: playing from the start, rising every
+// frame to the volume asked for in that frame (so the sound switch holds), and
+// left playing at it.
+TEST(SoundFade, ASoundFadedInRisesToTheVolumeOfEachFrameAndPlaysOn)
+{
+    LoopingSound loop;
+    loop.sound.stop();
+    SoundFadeIn fade;
+    fade.start(loop.sound, 2.0f);
+    EXPECT_EQ(loop.sound.getStatus(), sf::SoundSource::Playing);
+    EXPECT_FLOAT_EQ(loop.sound.getVolume(), 0.0f);
+
+    const float dt = 1.0f / 60.0f;
+    float previous = 0.0f;
+    int frames = 0;
+    for (; fade.running() && frames < 600; ++frames) {
+        fade.update(dt, 60.0f);
+        EXPECT_GT(loop.sound.getVolume(), previous);
+        previous = loop.sound.getVolume();
+    }
+    EXPECT_NEAR(frames * dt, 2.0f, 2 * dt);
+    EXPECT_FLOAT_EQ(loop.sound.getVolume(), 60.0f);
+    EXPECT_EQ(loop.sound.getStatus(), sf::SoundSource::Playing);
+
+    // Muted halfway: silent at once, and still silent when the fade is cut short.
+    fade.start(loop.sound, 2.0f);
+    for (int f = 0; f < 60; ++f) fade.update(dt, 60.0f);
+    fade.update(dt, 0.0f);
+    EXPECT_FLOAT_EQ(loop.sound.getVolume(), 0.0f);
+    fade.finish(0.0f);
+    EXPECT_FALSE(fade.running());
+    EXPECT_FLOAT_EQ(loop.sound.getVolume(), 0.0f);
+}
