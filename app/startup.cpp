@@ -3,6 +3,7 @@
 #include "base/data_folder.h"
 #include "app/options.h"
 #include "base/data_manifest.h"
+#include "base/icon_sizes.h"
 #include "app/failure_report.h"
 #include "app/resolution.h"
 #include "audio/sound_banks.h"
@@ -104,7 +105,7 @@ void openWindow(App& app, const Options& options)
         const int top = (static_cast<int>(desktop.height) - static_cast<int>(size.height)) / 2;
         app.window.setPosition(sf::Vector2i(left > 0 ? left : 0, top > 0 ? top : 0));
         // The game's icon in the title bar and task bar, when the data has one.
-        const std::string file = dataFile("graphs/Icon/zentrel.png");
+        const std::string file = dataFile("graphs/Icon/" + iconFileName(windowIconSize));
         sf::Image icon;
         if (std::filesystem::exists(file) && icon.loadFromFile(file))
             app.window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());

@@ -11,6 +11,7 @@
 #include "board/resolution_variants.h"
 #include "board/route_tables.h"
 #include "board/tutorial_layout.h"
+#include "base/icon_sizes.h"
 #include "base/world_tables.h"
 #include "input/bindings.h"
 #include "input/key_names.h"
@@ -117,6 +118,8 @@ void box(Json& json, const ReferenceBox& b)
 
 void pictures(Json& json)
 {
+    json.key("iconSizes");
+    json.list(iconSizes);
     json.key("resolutionVariants");
     json.beginList();
     for (const ResolutionVariantRow& v : resolutionVariants) {

@@ -73,6 +73,8 @@ def expected_pictures(tables):
         for route, homes in enumerate(t["homeRows"][world]):
             pictures["graphs/Slime/p%d%d.png" % (world, route)] = sheet_size(homes[:9])
     pictures["graphs/Menu/animVolume.png"] = sheet_size(t["interfaceRows"])
+    for size in t["iconSizes"]:
+        pictures["graphs/Icon/zentrel_%d.png" % size] = (size, size)
     return pictures
 
 

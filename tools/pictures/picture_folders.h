@@ -28,7 +28,7 @@ void writeLabels(FolderOutput& out, const TextWriter& text);    // graphs/Menu/t
 void writeTutorial(FolderOutput& out, const TextWriter& text);  // graphs/Tuto
 void writeMakingOf(FolderOutput& out, const TextWriter& text);  // graphs/Menu/makingof
 void writeVolumeIcon(FolderOutput& out);                        // graphs/Menu (animVolume.png)
-void writeGameIcon(FolderOutput& out);                          // graphs/Icon (zentrel.png, for desktops)
+void writeGameIcon(FolderOutput& out);                          // graphs/Icon (zentrel_<size>.png, base/icon_sizes.h)
 
 // The whole board of a world, on the reference canvas, for pictures that show it small.
 Canvas boardPicture(int world);
