@@ -43,7 +43,7 @@ class PackageTest(GameTestCase):
         self.assertIn("libsfml-graphics", fields["Depends"])
 
         listed = [line.split()[-1] for line in dpkg_deb("-c", package).splitlines()]
-        self.assertEqual([path for path in listed if not path.startswith("./usr/")], ["./"])
+        self.assertEqual([path for path in listed if not path.startswith("./usr/")], [])
         wanted = ["./usr/games/zentrel", "./usr/lib/games/zentrel/zentrel", "./usr/share/games/zentrel/manifest.txt",
                   "./usr/share/applications/zentrel.desktop", "./usr/share/man/man6/zentrel.6.gz",
                   "./usr/share/metainfo/org.zentrel.Zentrel.metainfo.xml", "./usr/share/doc/zentrel/copyright"]
