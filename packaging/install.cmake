@@ -10,7 +10,7 @@
 # never kept in the sources.
 include(GNUInstallDirs)
 
-set(ZENTREL_APP_ID org.zentrel.Zentrel)
+set(ZENTREL_APP_ID org.zentrel.zentrel)
 # The release the metainfo and the package changelog name, with the version.
 set(ZENTREL_RELEASE_DATE 2026-12-13)
 set(ZENTREL_RELEASE_TIME "Sun, 13 Dec 2026 12:00:00 +0000")

@@ -46,7 +46,7 @@ class PackageTest(GameTestCase):
         self.assertEqual([path for path in listed if not path.startswith("./usr/")], [])
         wanted = ["./usr/games/zentrel", "./usr/lib/games/zentrel/zentrel", "./usr/share/games/zentrel/manifest.txt",
                   "./usr/share/applications/zentrel.desktop", "./usr/share/man/man6/zentrel.6.gz",
-                  "./usr/share/metainfo/org.zentrel.Zentrel.metainfo.xml", "./usr/share/doc/zentrel/copyright"]
+                  "./usr/share/metainfo/org.zentrel.zentrel.metainfo.xml", "./usr/share/doc/zentrel/copyright"]
         wanted += ["./usr/share/icons/hicolor/%dx%d/apps/zentrel.png" % (size, size) for size in PICTURES["iconSizes"]]
         self.assertEqual([path for path in wanted if path not in listed], [])
 
