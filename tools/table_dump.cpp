@@ -368,6 +368,8 @@ void board(Json& json)
     // the feedback on the player's grabs
     json.key("feedbackInk");
     json.list(std::array<int, 3>{feedbackInk.r, feedbackInk.g, feedbackInk.b});
+    json.key("feedbackPaper");
+    json.list(std::array<int, 3>{feedbackPaper.r, feedbackPaper.g, feedbackPaper.b});
     json.key("grabMarkCentres");
     json.beginList();
     for (const ReferencePoint& p : grabMarkCentres) point(json, p.x, p.y);

@@ -294,9 +294,10 @@ def wait_for_count(run, text, count, timeout=60):
 LONGEST_FRAME_STEP = WORLDS["longestFrameStep"]
 
 
-def game_seconds(run):
-    """Seconds of the game's own clock so far, from its frame record."""
-    return sum(min(length, LONGEST_FRAME_STEP) for length in run.frame_times())
+def game_seconds(run, frames=None):
+    """Seconds of the game's own clock so far (or over its first `frames`
+    frames), from its frame record."""
+    return sum(min(length, LONGEST_FRAME_STEP) for length in run.frame_times()[:frames])
 
 
 def wait_game_time(run, seconds):
@@ -395,12 +396,11 @@ def catch_until_log(run, line, game_time):
         if now > until:
             raise HarnessError("no %r in the log within %ss of the game's clock" % (line, game_time))
         marks = run.frame_marks()
-        times = run.frame_times()
         for name, frames_before in marks[state["marks"]:]:
             landed = LANDING.match(name)
             if landed:
                 # The landing's frame is the next one drawn after the mark.
-                landed_at = sum(min(t, LONGEST_FRAME_STEP) for t in times[:frames_before])
+                landed_at = game_seconds(run, frames_before)
                 state["due"].append((landed_at + LANDING_TAP_DELAY, int(landed.group(1))))
         state["marks"] = len(marks)
         ready = [route for due, route in state["due"] if due <= now]

@@ -79,7 +79,7 @@ class FeedbackWatch:
         if not self.streak and any(STREAK.match(name) for name in new):
             shot = kept_screenshot(self.run, SCREENS, "streak")
             region = middle_region(BOARD["streakLetters"], *self.size)
-            self.streak = colour_pixels(shot, region, (250, 246, 236)) >= enough_letters(self.size[0])
+            self.streak = colour_pixels(shot, region, BOARD["feedbackPaper"]) >= enough_letters(self.size[0])
 
     def look_at_mark(self, kind, route):
         shot = kept_screenshot(self.run, SCREENS, "mark_" + kind)
@@ -154,7 +154,7 @@ class ResultsScreensTest(GameTestCase):
         press_and_show(run, "space", "pause panel")
         press_and_show(run, "space", "count-in")
         count = kept_screenshot(run, SCREENS, "count_in")
-        self.assertGreaterEqual(colour_pixels(count, middle_region(BOARD["countInLetters"], *size), (250, 246, 236)),
+        self.assertGreaterEqual(colour_pixels(count, middle_region(BOARD["countInLetters"], *size), BOARD["feedbackPaper"]),
                                 enough_letters(width), "no count in the board's middle at %dx%d" % size)
         run.wait_until_shown("normal play")
 

@@ -50,19 +50,8 @@ void writeBreakMusic(int track, float seconds)
 
 bool relativeFrame(const Particle& creature, int& relative)
 {
-    if (creature.caught || creature.finished)
-        return false;
-    if (creature.stage == 2) {
-        if (creature.frame < creature.frameCount - 5)
-            return false;
-        relative = creature.frame - creature.frameCount;
-        return true;
-    }
-    if (creature.stage == 3) {
-        relative = creature.frame;
-        return true;
-    }
-    return false;
+    // In reach from five frames before the landing.
+    return !creature.finished && framesFromLanding(creature, relative) && relative >= -5;
 }
 
 Player idlePlayer()

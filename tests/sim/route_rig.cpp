@@ -60,3 +60,17 @@ void RouteRig::run(Route& route, float seconds) const
     int frames = static_cast<int>(seconds / dt + 0.5f);
     for (int i = 0; i < frames; ++i) frame(route);
 }
+
+bool framesFromLanding(const Particle& creature, int& frames)
+{
+    if (creature.caught) return false;
+    if (creature.stage == 2) {
+        frames = creature.frame - creature.frameCount;
+        return true;
+    }
+    if (creature.stage == 3) {
+        frames = creature.frame;
+        return true;
+    }
+    return false;
+}

@@ -9,6 +9,11 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <vector>
 
+// A creature's frame counted from its landing (0: the first frame of its
+// landing ending; negative in its third hop), or false before its third hop
+// and once a grab has judged it.
+bool framesFromLanding(const Particle& creature, int& frames);
+
 class RouteRig {
 public:
     // soundsPerRoute < 0: as many layer sounds as the world's track has per route.

@@ -28,22 +28,6 @@ const char* name(Judged judged)
     return "?";
 }
 
-// The creature's frame counted from its landing (0: the first frame of its
-// landing ending), or false while it is further out or already judged.
-bool framesFromLanding(const Particle& creature, int& frames)
-{
-    if (creature.caught) return false;
-    if (creature.stage == 2) {
-        frames = creature.frame - creature.frameCount;
-        return true;
-    }
-    if (creature.stage == 3) {
-        frames = creature.frame;
-        return true;
-    }
-    return false;
-}
-
 // Sends one creature and presses the route's key in the first frame step that
 // finds it `offset` frames from its landing, or once it has gone; what the
 // grab makes of it. `route` is left as the press left it.
