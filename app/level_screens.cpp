@@ -5,6 +5,7 @@
 #include "app/frame_record.h"
 #include "audio/mix_levels.h"
 #include "board/feedback_layout.h"
+#include "input/grab_keys.h"
 #include "ui/menu_choices.h"
 #include "ui/screens.h"
 
@@ -119,8 +120,10 @@ void drawBoard(App& app)
 bool levelFrame(App& app, const std::vector<sf::Event>& events, std::size_t& next)
 {
     LevelFrameInput input;
-    for (std::size_t k = 0; k < input.keysHeld.size() && k < app.routeKeys.size(); ++k)
-        input.keysHeld[k] = sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(app.routeKeys[k]));
+    std::array<bool, 4> downNow{};
+    for (std::size_t k = 0; k < downNow.size() && k < app.routeKeys.size(); ++k)
+        downNow[k] = app.routeKeys[k] >= 0 && sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(app.routeKeys[k]));
+    input.keysHeld = grabKeysOfFrame(downNow, app.routeKeys, events, next);
     input.events.assign(events.begin() + static_cast<std::ptrdiff_t>(next), events.end());
     input.mouse = app.mousePosition();
     input.finishChord = sf::Keyboard::isKeyPressed(sf::Keyboard::Q) && sf::Keyboard::isKeyPressed(sf::Keyboard::X) &&

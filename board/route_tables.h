@@ -2,7 +2,9 @@
 // Constants of the four routes and of their creatures, in reference pixels of
 // the board (multiplied by the board or creature scale where used).
 #include "board/reference_canvas.h"
+
 #include <array>
+#include <cstddef>
 
 // --- creatures (route index) ---
 // displacement of a creature's base at the end of each hop
@@ -58,3 +60,21 @@ constexpr int grabCodeLateOthers = 3;
 // Result of a grab by its code: 1 in time, -1 early, -2 late.
 constexpr std::array<int, 7> grabResultRoute0 = {-1, -2, -2, -1, 1, 1, 1};
 constexpr std::array<int, 7> grabResultOthers = {-1, -1, -2, -2, 1, 1, 1};
+
+// The frames from the landing that the rule above counts as in time, for every
+// route: the art draws an uncaught creature touching its pad first at the
+// first of them and whole on it until the last, so what a player sees and the
+// rule agree.
+constexpr int inTimeFirstFrame = 1;
+constexpr int inTimeLastFrame = 6;
+
+constexpr bool inTimeExactly(const std::array<int, 14>& codes, const std::array<int, 7>& results)
+{
+    for (int relative = -5; relative <= 8; ++relative) {
+        const bool inTime = results[static_cast<std::size_t>(codes[static_cast<std::size_t>(relative + 5)])] == 1;
+        if (inTime != (relative >= inTimeFirstFrame && relative <= inTimeLastFrame)) return false;
+    }
+    return true;
+}
+static_assert(inTimeExactly(grabCodeRoute0, grabResultRoute0) && inTimeExactly(grabCodeOthers, grabResultOthers),
+              "the in-time frames are the ones the grab tables judge in time");

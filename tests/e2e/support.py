@@ -380,18 +380,21 @@ LANDING = re.compile(r"^landing-([0-3])$")
 LANDING_TAP_DELAY = 0.125
 
 
-def catch_until_log(run, line, game_time):
+def catch_until_log(run, line, game_time, meanwhile=None):
     """Catches creatures in time until the log has the line `line`: the game
     marks each creature's landing in its frame record, and the route's key is
     tapped a frame and a half into it (a creature let go or caught out of time
     is sent again in the tutorial). Fails once `game_time` seconds of the
-    game's clock have passed."""
+    game's clock have passed. `meanwhile`, if given, is called between looks
+    (to look at the screen while playing)."""
     state = {"marks": len(run.frame_marks()), "due": []}   # due: (game time, route)
     until = game_seconds(run) + game_time
 
     def found_or_catch():
         if line in run.log_lines():
             return True
+        if meanwhile is not None:
+            meanwhile()
         now = game_seconds(run)
         if now > until:
             raise HarnessError("no %r in the log within %ss of the game's clock" % (line, game_time))
@@ -553,6 +556,35 @@ def loud_span(path, start, length, level, step=0.05):
             loud += step
         at += step
     return loud
+
+
+# The error sound is looked for this long in the capture after the press: on a
+# busy machine both the game's answer and the capture's writer run late.
+ERROR_SOUND_SEARCH = 20.0
+ERROR_SOUND_WINDOW = 1.2   # the sound lasts about 0.4 s; a click is short
+
+
+def wait_for_error_sound(run, at, quiet):
+    """The longest error-sound span (seconds) in any ERROR_SOUND_WINDOW of the
+    capture from `at` on, as soon as one reaches ERROR_SOUND_SECONDS; after
+    ERROR_SOUND_SEARCH seconds of captured sound without one, the longest seen."""
+    step = 0.05
+    level = quiet * ERROR_SOUND_LIFT
+    per_window = int(round(ERROR_SOUND_WINDOW / step))
+    loud = []   # one flag per 50 ms of the capture from `at`, read once each
+    best = {"span": 0.0}
+
+    def found():
+        while at + (len(loud) + 1) * step <= wav_position(run) and len(loud) * step < ERROR_SOUND_SEARCH:
+            loud.append(wav_rms(run.wav_path, at + len(loud) * step, step) > level)
+            best["span"] = max(best["span"], step * sum(loud[-per_window:]))
+            if best["span"] >= ERROR_SOUND_SECONDS:
+                return (best["span"],)
+        if len(loud) * step >= ERROR_SOUND_SEARCH:
+            return (best["span"],)
+        return None
+
+    return run.wait_until(found, SCREEN_TIMEOUT + 2 * ERROR_SOUND_SEARCH, "the error sound in the capture")[0]
 
 
 # ---- the world-list creature

@@ -7,7 +7,8 @@ import unittest
 
 from harness import GameTestCase
 from support import (ERROR_SOUND_LIFT, ERROR_SOUND_SECONDS, Layout, NO_WORLD_DONE, click_at, loud_span,
-                     quit_from_menu, wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
+                     quit_from_menu, wait_for_error_sound, wait_for_menu, wait_for_screen, wait_for_wav,
+                     wav_position, wav_rms)
 from menu_walk import MenuWalk, shown_since
 
 
@@ -23,6 +24,11 @@ class MenuNavigationTest(MenuWalk, GameTestCase):
         menu = wait_for_screen(run, "locked_menu", state="main menu")
         quiet = wav_rms(run.wav_path, max(0.0, wav_position(run) - 1.5), 1.0)
 
+        def buzz_after(action):
+            at = wav_position(run)
+            action()
+            return wait_for_error_sound(run, at, quiet)
+
         # The error sound lasts about 0.4 s; the click of an opening panel is short.
         def loud_after(action):
             at = wav_position(run)
@@ -33,11 +39,11 @@ class MenuNavigationTest(MenuWalk, GameTestCase):
         # The error sound says the game has handled the press: from then on a
         # panel would be on its way.
         before = run.screen_states()
-        buzz_by_key = loud_after(lambda: run.key("Left"))
+        buzz_by_key = buzz_after(lambda: run.key("Left"))
         self.assertGreaterEqual(buzz_by_key, ERROR_SOUND_SECONDS, "no error sound after Left")
         self.assertEqual(shown_since(run, before), [], "Left opened a panel")
         self.assertScreen(run, "locked_after_left", menu, "Left opened a panel", state="main menu")
-        buzz_by_click = loud_after(lambda: click_at(run, layout.side_left()))
+        buzz_by_click = buzz_after(lambda: click_at(run, layout.side_left()))
         self.assertGreaterEqual(buzz_by_click, ERROR_SOUND_SECONDS, "no error sound after the click")
         self.assertEqual(shown_since(run, before), [], "a left click opened a panel")
         self.assertScreen(run, "locked_after_click", menu, "a left click opened a panel", state="main menu")

@@ -6,9 +6,9 @@ import os
 import unittest
 
 from harness import GameTestCase
-from support import (ERROR_SOUND_LIFT, ERROR_SOUND_SECONDS, EXIT_TIMEOUT, Layout, ONE_WORLD_DONE, SAME,
-                     ZERO_PROFILE, click_at, image_difference, loud_span, press_and_show, quit_from_menu,
-                     wait_for_menu, wait_for_screen, wait_for_wav, wav_position, wav_rms)
+from support import (ERROR_SOUND_SECONDS, EXIT_TIMEOUT, Layout, ONE_WORLD_DONE, SAME, ZERO_PROFILE, click_at,
+                     image_difference, press_and_show, quit_from_menu, wait_for_error_sound, wait_for_menu,
+                     wait_for_screen, wav_position, wav_rms)
 from menu_walk import shown_since
 
 
@@ -62,10 +62,9 @@ class ProfileTest(GameTestCase):
         log_before = run.log_lines()
         at = wav_position(run)
         click_at(run, layout.reset_box_centre())
-        wait_for_wav(run, at + 1.8)
         # The sound says the click was handled: what follows looks at its outcome.
-        buzz = loud_span(run.wav_path, at, 1.5, quiet * ERROR_SOUND_LIFT)
-        self.assertGreaterEqual(buzz, ERROR_SOUND_SECONDS, "no error sound after the reset")
+        self.assertGreaterEqual(wait_for_error_sound(run, at, quiet), ERROR_SOUND_SECONDS,
+                                "no error sound after the reset")
         self.assertEqual(run.log_lines(), log_before, "the reset wrote to the log")
         self.assertLess(image_difference(wait_for_screen(run, "after_reset", like=page,
                                                          state="making-of page 1"), page),

@@ -18,14 +18,15 @@ import unittest
 
 from harness import SCREEN_TIMEOUT, GameTestCase, image_stats
 from support import (EXIT_TIMEOUT, TABLES, Layout, MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, WORLD_TRACK,
-                     changed_pixels, colour_pixels, kept_screenshot, press_and_show, profile_bytes, read_profile,
-                     screen_sizes, start_from_normal_list, tap_until_log, wait_for_menu, wait_game_time)
+                     catch_until_log, changed_pixels, colour_pixels, kept_screenshot, press_and_show, profile_bytes,
+                     read_profile, screen_sizes, start_from_normal_list, tap_until_log, wait_for_menu, wait_game_time)
 
 SCREENS = "results_screens"   # the artifacts folder
 # The world with the shortest break music: its final stage lasts 112 s.
 WORLD = 1
 FINISH_CHORD = ("q", "x", "KP_7")
 FINAL_STAGE = "starting final music!"
+FIRST_GRAB_GAME_TIME = 60   # seconds of the game's clock: the first creatures land within a few
 BANNER_SECONDS = 9       # the "FINAL STAGE!" banner hides after 8 s of it
 LEVEL_END = re.compile(r"^Explore end\. Score: ([0-9.]+)$")   # the running score, a float
 LEVEL_END_GAME_TIME = 150   # seconds of the game's clock: the break music is 112 s
@@ -138,7 +139,7 @@ class ResultsScreensTest(GameTestCase):
         wait_for_menu(run)
         start_from_normal_list(run, ROW_KEYS[ROW_WORLD.index(WORLD)])
         watch = FeedbackWatch(run, size)
-        tap_until_log(run, ROUTE_KEYS, "first grab !", timeout=180, meanwhile=watch)
+        catch_until_log(run, "first grab !", FIRST_GRAB_GAME_TIME, meanwhile=watch)
         kept_screenshot(run, SCREENS, "board_feedback")   # the gauge numbers and rings, for the eye
         self.finish_chord_until_final_stage(run, meanwhile=watch)
 

@@ -28,8 +28,8 @@ TEST(AnimTables, FrameRowsOfHopsAndEndings)
     EXPECT_EQ(frameRect(0, 0, 0, false), sf::IntRect(0, 119, 89, 84));
     EXPECT_EQ(frameOffset(0, 0, 1, false), sf::Vector2i(59, 37));
     EXPECT_EQ(frameRect(0, 0, 1, false), sf::IntRect(0, 0, 102, 119));
-    EXPECT_EQ(frameOffset(0, 0, 18, false), sf::Vector2i(254, 161));
-    EXPECT_EQ(frameRect(0, 0, 18, false), sf::IntRect(89, 119, 84, 67));
+    EXPECT_EQ(frameOffset(0, 0, 18, false), sf::Vector2i(250, 116));
+    EXPECT_EQ(frameRect(0, 0, 18, false), sf::IntRect(89, 119, 91, 94));
 
     // An ending reads from its first row: ending 0, stored frame 1 is row 476.
     const ArtRow& row = creatureRows0[476];

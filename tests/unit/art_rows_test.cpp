@@ -1,7 +1,9 @@
 // The sprite-sheet rows: the rows the game's look-ups are built on, sheets whose
-// frames never overlap, and hops that join up along a route.
+// frames never overlap, hops that join up along a route, and landings drawn on
+// the frames the grab rule counts as landed.
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
+#include "board/route_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +62,7 @@ TEST(ArtRows, TellingRowsHold)
     const Case cases[] = {
         {"creature 0 hop 0 frame 0", creatureRows0[0], {70, 72, 0, 119, 89, 84}},
         {"creature 0 hop 0 frame 1", creatureRows0[1], {59, 37, 0, 0, 102, 119}},
-        {"creature 0 hop 0 frame 18", creatureRows0[18], {254, 161, 89, 119, 84, 67}},
+        {"creature 0 hop 0 frame 18", creatureRows0[18], {250, 116, 89, 119, 91, 94}},
         {"grab hand open", grabHandRows[0][0][0], {0, 0, 115, 90, 115, 90}},
         {"grab hand closed", grabHandRows[0][0][1], {0, 0, 115, 180, 115, 90}},
         {"home frame 0", homeRows[0][0][0], {0, 0, 250, 804, 250, 201}},
@@ -72,7 +74,7 @@ TEST(ArtRows, TellingRowsHold)
         EXPECT_TRUE(sameRow(c.actual, c.expected)) << c.what << ": " << describe(c.actual);
 
     // The look-ups the game uses read the same rows.
-    EXPECT_EQ(frameRect(0, 0, 18, false), sf::IntRect(89, 119, 84, 67));
+    EXPECT_EQ(frameRect(0, 0, 18, false), sf::IntRect(89, 119, 91, 94));
     EXPECT_EQ(frameOffset(0, 0, 1, false), sf::Vector2i(59, 37));
     EXPECT_EQ(gaugeRect(0, 0, 2), sf::IntRect(360, 565, 90, 104));
 }
@@ -128,10 +130,11 @@ static bool isMenuHop(int route, int animation)
     return false;
 }
 
-TEST(ArtRows, EachHopEndsWhereTheNextOneStarts)
+TEST(ArtRows, EachHopComesDownWhereTheNextOneStarts)
 {
     // Between hops the base moves by one route step, so the ground point of a
-    // hop's last frame, one step back, is where every hop's first frame stands.
+    // hop's last frame, one step back, stands right above where every hop's
+    // first frame stands: the creature touches the ground with the next frame.
     const double tolerance = 12.0;
     for (int r = 0; r < 4; ++r) {
         for (int a = 0; a < normalCount[r]; ++a) {
@@ -142,8 +145,44 @@ TEST(ArtRows, EachHopEndsWhereTheNextOneStarts)
                 if (isMenuHop(r, b)) continue;
                 double startX, startY;
                 anchor(creatureRows[r][b * framesPerHop], startX, startY);
-                double gap = std::hypot(endX - routeStep[r][0] - startX, endY - routeStep[r][1] - startY);
-                EXPECT_LE(gap, tolerance) << "route " << r << " hop " << a << " into hop " << b;
+                const double above = startY - (endY - routeStep[r][1]);
+                EXPECT_LE(std::abs(endX - routeStep[r][0] - startX), tolerance)
+                    << "route " << r << " hop " << a << " into hop " << b;
+                EXPECT_TRUE(above > 0 && above <= 2 * tolerance + 12)
+                    << "route " << r << " hop " << a << " into hop " << b << ": " << above << " above the ground";
+            }
+        }
+    }
+}
+
+TEST(ArtRows, AnUncaughtCreatureTouchesItsPadOverTheFramesInTime)
+{
+    // Ground points in the frame of the last hop's base; the landing's rows
+    // stand on the landing base, the route's end plus this.
+    for (int r = 0; r < 4; ++r) {
+        const double dy = creatureLanding[r].y - creatureRouteEnd[r].y;
+        const ArtRow* ending = creatureRows[r] + specialFirstRow[r][landingEnding[r]];
+        const ArtRow& leadIn = ending[0];
+        const double pad = leadIn.y + leadIn.height + dy;
+        for (int a = 0; a < normalCount[r]; ++a) {
+            if (isMenuHop(r, a)) continue;
+            // The hop's last frames (5 and 6 before the ending) are early by the rule: in the air.
+            for (int f = framesPerHop - 2; f < framesPerHop; ++f) {
+                const ArtRow& row = creatureRows[r][a * framesPerHop + f];
+                EXPECT_LT(row.y + row.height, pad - 4) << "route " << r << " hop " << a << " frame " << f;
+            }
+        }
+        const int playing = specialStoredFrames[r][landingEnding[r]] - specialLeadIn;
+        for (int frame = 0; frame < playing; ++frame) {
+            const ArtRow& row = ending[specialLeadIn + frame];
+            const double bottom = row.y + row.height + dy;
+            if (frame < inTimeFirstFrame) {
+                EXPECT_LT(bottom, pad - 4) << "route " << r << " landing frame " << frame << " touches its pad early";
+            } else {
+                EXPECT_EQ(bottom, pad) << "route " << r << " landing frame " << frame << " off its pad";
+            }
+            if (frame <= inTimeLastFrame) {   // the whole creature, not yet a splat
+                EXPECT_GE(row.height, 0.8 * leadIn.height) << "route " << r << " landing frame " << frame;
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
 #include "board/ending_kinds.h"
+#include "board/route_tables.h"
 #include "tools/pictures/creature_look.h"
 #include "tools/pictures/palette.h"
 #include "tools/pictures/picture_folders.h"
@@ -27,7 +28,7 @@ CreaturePose hopPose(int animation, int frame)
     default: pose.turn = 0.45f * std::sin(2 * pi * t); break;
     }
     pose.shade = 0.04f * (animation % 5);
-    pose.eyesClosed = frame == 0 || frame == framesPerHop - 1;   // landing blink
+    pose.eyesClosed = frame == 0;   // the blink of the take-off; the landing's is the ending's
     return pose;
 }
 
@@ -96,9 +97,20 @@ void drawEndingFrame(Canvas& frame, int route, int ending, int stored)
     case EndingKind::Late:
         drawSplat(frame, route, progress, false);
         break;
-    case EndingKind::Landed:
-        drawSplat(frame, route, progress, true);
+    case EndingKind::Landed: {
+        // Still coming down, then touching its pad and whole on it over the
+        // frames a grab is in time, then a splat: the picture says when to press.
+        const int fromLanding = stored - specialLeadIn;
+        if (fromLanding <= inTimeLastFrame) {
+            pose.eyesClosed = fromLanding == inTimeFirstFrame;   // the landing blink
+            drawCreature(frame, route, pose);
+        } else {
+            const int splatFrames = playing - inTimeLastFrame - 1;
+            drawSplat(frame, route, splatFrames > 1 ? (fromLanding - inTimeLastFrame - 1) / float(splatFrames - 1) : 1,
+                      true);
+        }
         break;
+    }
     }
 }
 
