@@ -38,7 +38,9 @@ constexpr float droneFadeInSeconds = 0.05f;
 constexpr float pauseFadeSeconds = 0.05f;
 // The menu music fades out over this long as a level starts, and back in over
 // resultsMusicFadeSeconds once a level has ended (the results panel's music).
-constexpr float menuLoopFadeSeconds = 0.05f;
+// The level's first frames are long (up to a twelfth of a second each): a
+// fade shorter than them would take the loud menu music to silence in one step.
+constexpr float menuLoopFadeSeconds = 0.25f;
 constexpr float resultsMusicFadeSeconds = 2.0f;
 // A faded sound is stopped or paused only once it has been silent this long:
 // the audio device takes up a new volume at its next update, some 20 ms away
