@@ -49,7 +49,7 @@ struct App {
     std::vector<sf::SoundBuffer> menuBuffers;
     std::vector<sf::SoundBuffer> droneBuffers;
     std::unique_ptr<LoadWithThread> loader;
-    TutorialGate tutorialGate;   // holds the level start until "Well done!" has been read
+    TutorialGate tutorialGate;   // holds each rule and the level start until their words have been read
     float lastTime = 0.0f;
     float frameTime = 0.0f;
     // Whether the window has the keyboard, as its focus events last said. It

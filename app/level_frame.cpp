@@ -3,6 +3,7 @@
 #include "app/level_clocks.h"
 #include "app/level_display.h"
 #include "app/pointer_events.h"
+#include "board/tutorial_layout.h"
 #include "game/game.h"
 #include "game/tutorial_gate.h"
 #include "ui/interface.h"
@@ -14,6 +15,17 @@ namespace {
 bool isKey(const sf::Event& event, sf::Keyboard::Key key)
 {
     return event.type == sf::Event::KeyPressed && event.key.code == key;
+}
+
+// A rule of the tutorial, or "Well done!", comes on screen: a key answers it
+// only from a moment later.
+void showTutorialStep(Game& game, TutorialGate& gate, int step)
+{
+    gate.open(game.totalTime);
+    if (step == tutorialWellDoneStep)
+        *game.log << "well done shown" << std::endl;
+    else
+        *game.log << "tutorial step " << step << std::endl;
 }
 
 void pauseLevel(Game& game, LevelFrameOutcome& outcome)
@@ -74,7 +86,7 @@ void resultsEvent(Game& game, Interface& iface, const sf::Event& event, sf::Vect
     }
 }
 
-void tutorialEvent(Game& game, Interface& iface, const TutorialGate& gate, const sf::Event& event,
+void tutorialEvent(Game& game, Interface& iface, TutorialGate& gate, const sf::Event& event,
                    LevelFrameOutcome& outcome)
 {
     if (event.type != sf::Event::KeyPressed) return;
@@ -88,16 +100,22 @@ void tutorialEvent(Game& game, Interface& iface, const TutorialGate& gate, const
         iface.tutorial.tutorialStep = 1;
         game.routes[3].tutorialRequest = true;
     }
-    if (iface.tutorial.tutorialStep == 4 && !gate.keyStarts(game.totalTime)) {
-        *game.log << "too soon after well done" << std::endl;
-    } else if (iface.tutorial.tutorialStep == 4) {
+    int& step = iface.tutorial.tutorialStep;
+    if (!tutorialStepIsRule(step) && step != tutorialWellDoneStep) return;
+    // A rule or "Well done!" answers a key only once it has been read a moment:
+    // the keys of the last catch must not skip it.
+    if (!gate.keyStarts(game.totalTime)) {
+        *game.log << (step == tutorialWellDoneStep ? "too soon after well done" : "too soon after a rule") << std::endl;
+    } else if (step == tutorialWellDoneStep) {
         *game.log << "start !" << std::endl;
         showLevelScreen(game, iface, LevelScreen::NormalPlay);
         game.initRoutes();
+    } else {
+        showTutorialStep(game, gate, ++step);
     }
 }
 
-void levelEvent(Game& game, Interface& iface, const TutorialGate& gate, const sf::Event& event, sf::Vector2f mouse,
+void levelEvent(Game& game, Interface& iface, TutorialGate& gate, const sf::Event& event, sf::Vector2f mouse,
                 LevelFrameOutcome& outcome)
 {
     const int screen = iface.screen;
@@ -175,9 +193,8 @@ void tutorialFrame(Game& game, Interface& iface, TutorialGate& gate, const Level
     }
     if (iface.tutorial.tutorialStep == 3 && routes[1].tutorialResult == TutorialResult::Caught &&
         routes[2].tutorialResult == TutorialResult::Caught) {
-        iface.tutorial.tutorialStep = 4;
-        gate.open(game.totalTime);
-        *game.log << "well done shown" << std::endl;
+        iface.tutorial.tutorialStep = tutorialFirstRuleStep;
+        showTutorialStep(game, gate, tutorialFirstRuleStep);
     }
 
     game.updateDroneFade(input.frameTime);

@@ -12,6 +12,19 @@ constexpr int tutorialPictureCount = 7;
 constexpr int tutorialWellDone = 4;
 constexpr int tutorialTooEarly = 5;
 constexpr int tutorialTooLate = 6;
+// graphs/Tuto/rule<k>.png: the rules read after the catches, one a step (what
+// the faces say, the gauges and the final stage, what a miss does).
+constexpr int tutorialRuleCount = 3;
+
+// The tutorial's steps: the opening words (0), a catch on each route in turn
+// (1 to 3), the rules one by one, then "Well done!". A key turns a rule or
+// starts the level once its words have been on screen a moment.
+constexpr int tutorialFirstRuleStep = 4;
+constexpr int tutorialWellDoneStep = tutorialFirstRuleStep + tutorialRuleCount;
+constexpr bool tutorialStepIsRule(int step)
+{
+    return step >= tutorialFirstRuleStep && step < tutorialWellDoneStep;
+}
 
 // Every step speaks from the band above the top pads, which no lane crosses
 // (leaving its right end to the dusk's moon); the flashed hints from the pocket
@@ -21,9 +34,22 @@ constexpr ReferenceBox tutorialHintBox = {850, 1040, 340, 110};
 // Room left around a box inside its picture, so its outline and shadow stay whole.
 constexpr float tutorialPictureMargin = 16.0f;
 
+// The pictures as the game holds them: tut0 to tut6, then the rules.
+constexpr int tutorialHeldPictures = tutorialPictureCount + tutorialRuleCount;
+constexpr int tutorialRulePicture(int rule)
+{
+    return tutorialPictureCount + rule;
+}
+// The picture a step shows.
+constexpr int tutorialPictureOfStep(int step)
+{
+    if (tutorialStepIsRule(step)) return tutorialRulePicture(step - tutorialFirstRuleStep);
+    return step >= tutorialWellDoneStep ? tutorialWellDone : step;
+}
+// Only the flashed hints stand in the pocket below the island.
 constexpr ReferenceBox tutorialBoxOf(int picture)
 {
-    return picture >= tutorialTooEarly ? tutorialHintBox : tutorialStepBox;
+    return picture == tutorialTooEarly || picture == tutorialTooLate ? tutorialHintBox : tutorialStepBox;
 }
 // The picture's rectangle on the board.
 constexpr ReferenceBox tutorialPictureRect(int picture)

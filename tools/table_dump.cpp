@@ -354,7 +354,7 @@ void board(Json& json)
     // the routes whose large keycap each step shows, from the first words to "Well done!"
     json.key("tutorialStepRoutes");
     json.beginList();
-    for (int step = 0; step <= tutorialWellDone; ++step) {
+    for (int step = 0; step <= tutorialWellDoneStep; ++step) {
         std::vector<int> routes;
         for (int r = 0; r < static_cast<int>(tutorialKeycaps.size()); ++r)
             if (tutorialStepShowsRoute(step, r)) routes.push_back(r);
@@ -395,12 +395,21 @@ void board(Json& json)
     // the tutorial's pictures on the board, then the final stage's banner
     json.key("tutorialFileCount");
     json.number(tutorialPictureCount + 1);
+    json.key("tutorialRuleCount");
+    json.number(tutorialRuleCount);
+    json.key("tutorialWellDoneStep");
+    json.number(tutorialWellDoneStep);
     json.key("tutorialPictureMargin");
     json.number(tutorialPictureMargin);
     json.key("tutorialPictures");
     json.beginList();
-    for (int k = 0; k < tutorialPictureCount; ++k) {
+    for (int k = 0; k < tutorialHeldPictures; ++k) {
         json.beginObject();
+        json.key("file");
+        const std::string file = k < tutorialPictureCount
+                                     ? "graphs/Tuto/tut" + std::to_string(k) + ".png"
+                                     : "graphs/Tuto/rule" + std::to_string(k - tutorialPictureCount) + ".png";
+        json.string(file.c_str());
         json.key("box");
         rect(json, tutorialBoxOf(k));
         json.key("picture");

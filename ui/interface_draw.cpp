@@ -1,4 +1,5 @@
 #include "ui/interface.h"
+#include "board/tutorial_layout.h"
 #include "ui/screens.h"
 #include "ui/menu_choices.h"
 #include <algorithm>
@@ -70,10 +71,10 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
         keycaps.draw(target, S == Tutorial ? tutorial.tutorialStep : -1);
 
     // Each step has its own words, so only the current step's picture shows.
-    if (S == Tutorial && tutorial.tutorialSprites.size() >= 7) {
+    if (S == Tutorial && tutorial.tutorialSprites.size() >= static_cast<std::size_t>(tutorialHeldPictures)) {
         const std::vector<sf::Sprite>& pictures = tutorial.tutorialSprites;
         const int flash = tutorial.tutorialFlash;
         if (flash > 0 && flash <= 2) target.draw(pictures[flash + 4], states);
-        if (tutorial.tutorialStep >= 0) target.draw(pictures[std::min(tutorial.tutorialStep, 4)], states);
+        if (tutorial.tutorialStep >= 0) target.draw(pictures[tutorialPictureOfStep(tutorial.tutorialStep)], states);
     }
 }

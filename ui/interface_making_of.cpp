@@ -101,13 +101,15 @@ void Interface::openSidePanel()
 
 bool Interface::loadTutorial()
 {
-    tutorial.tutorialTextures.resize(tutorialPictureCount);
-    for (int k = 0; k < tutorialPictureCount; ++k) {
-        if (!loadPicture(tutorial.tutorialTextures[k], "graphs/Tuto/tut" + std::to_string(k) + ".png")) return false;
+    tutorial.tutorialTextures.resize(tutorialHeldPictures);
+    for (int k = 0; k < tutorialHeldPictures; ++k) {
+        const std::string file = k < tutorialPictureCount ? "tut" + std::to_string(k)
+                                                          : "rule" + std::to_string(k - tutorialPictureCount);
+        if (!loadPicture(tutorial.tutorialTextures[k], "graphs/Tuto/" + file + ".png")) return false;
         tutorial.tutorialTextures[k].setSmooth(true);
     }
-    tutorial.tutorialSprites.resize(tutorialPictureCount);
-    for (int j = 0; j < tutorialPictureCount; ++j) {
+    tutorial.tutorialSprites.resize(tutorialHeldPictures);
+    for (int j = 0; j < tutorialHeldPictures; ++j) {
         sf::Sprite& sprite = tutorial.tutorialSprites[j];
         sprite.setTexture(tutorial.tutorialTextures[j]);
         // Placed on the board like its lanes, so its box keeps off them at any window shape.

@@ -49,6 +49,8 @@ def expected_pictures(tables):
     pictures["graphs/Menu/texts/dots.png"] = None
     for k in range(tables["board"]["tutorialFileCount"]):
         pictures["graphs/Tuto/tut%d.png" % k] = None
+    for k in range(tables["board"]["tutorialRuleCount"]):
+        pictures["graphs/Tuto/rule%d.png" % k] = None
     for world in range(4):
         for variant in t["resolutionVariants"]:
             pictures["graphs/Board/plateau_%d_%s.jpg" % (world, variant["name"])] = tuple(variant["size"])

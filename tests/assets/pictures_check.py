@@ -111,8 +111,8 @@ def check_homes(out_dir, tables, problems):
 def check_tutorial(out_dir, tables, problems):
     board = tables["board"]
     margin = board["tutorialPictureMargin"]
-    for k, place in enumerate(board["tutorialPictures"]):
-        path = "graphs/Tuto/tut%d.png" % k
+    for place in board["tutorialPictures"]:
+        path = place["file"]
         wanted = (math.ceil(place["picture"][2]), math.ceil(place["picture"][3]))
         content, size = content_box(os.path.join(out_dir, path))
         if size != wanted:

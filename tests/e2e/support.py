@@ -65,14 +65,36 @@ EXPLORE_ROW_BANDS = tuple(zip(MENUS["exploreListEdges"][:-1], MENUS["exploreList
 # and how long tapping may take to reach each of them: seconds of the game's
 # clock (a busy machine draws slowly, and the creatures come by that clock).
 TUTORIAL_KEY = "0"
-TUTORIAL_LATER_STEPS = ("tutorial step 2", "tutorial step 3", "well done shown")
+# The tutorial's steps that catches bring (the last catch brings its first rule).
+TUTORIAL_LATER_STEPS = ("tutorial step 2", "tutorial step 3", "tutorial step 4")
 TUTORIAL_STEP_GAME_TIME = 120
+# Then a key turns each rule, and at last "Well done!" starts the level: the
+# log line each key brings, in order.
+TUTORIAL_READ_ON = tuple("tutorial step %d" % step for step in range(5, TABLES["board"]["tutorialWellDoneStep"])) + \
+    ("well done shown", "start !")
+TUTORIAL_WELL_DONE = "tutorial step %d" % TABLES["board"]["tutorialWellDoneStep"]
+# What the game says of a key on a rule or on "Well done!" before it has been read.
+TUTORIAL_TOO_SOON = ("too soon after a rule", "too soon after well done")
 
 # Lines written when a set of routes is built: once per level start or restart.
 INIT_ROUTES = "init routes !"
 # Written when the routes are cleared: by every start or restart (before the
 # new routes are built) and by every way out of a level.
 ROUTES_CLEARED = "done clearing routes"
+
+
+def read_on(run, line, timeout=SCREEN_TIMEOUT):
+    """On a rule of the tutorial or on "Well done!": presses Space until the
+    log has `line` (the next step's, or "start !"), each press once the game
+    has answered the one before (too soon, or the line)."""
+    def too_soon():
+        return sum(1 for text in run.log_lines() if text in TUTORIAL_TOO_SOON)
+
+    while line not in run.log_lines():
+        answered = too_soon()
+        run.key("space")
+        run.wait_until(lambda: too_soon() > answered or line in run.log_lines(), timeout,
+                       "an answer to Space in the tutorial (%r)" % line)
 
 
 def profile_bytes(progress=(0, 0, 0, 0), best_score=(0, 0, 0, 0), best_time=(0, 0, 0, 0)):

@@ -1,5 +1,5 @@
 """The board as a player sees it at five window sizes: every step of the
-tutorial up to "Well done!" and a level of every world, each screenshot kept
+tutorial up to "Well done!" (its rules among them) and a level of every world, each screenshot kept
 in the artifacts folder (ZENTREL_ARTIFACTS/board_screens/<width>x<height>/)
 for looking at by eye. Checked here: nothing black, each route's keycap on the
 board (and the large ones of the tutorial's step), each step's own words in
@@ -9,9 +9,10 @@ import unittest
 
 from harness import SCREEN_TIMEOUT, GameTestCase, image_stats
 from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, Layout, ROUTES_CLEARED,
-                     ROW_KEYS, ROW_WORLD, TABLES, TUTORIAL_KEY, TUTORIAL_LATER_STEPS, TUTORIAL_STEP_GAME_TIME,
-                     changed_pixels, colour_means, kept_screenshot, press_and_show, screen_sizes,
-                     start_from_normal_list, catch_until_log, wait_for_count, wait_for_menu, wait_game_time)
+                     ROW_KEYS, ROW_WORLD, TABLES, TUTORIAL_KEY, TUTORIAL_LATER_STEPS, TUTORIAL_READ_ON,
+                     TUTORIAL_STEP_GAME_TIME, catch_until_log, changed_pixels, colour_means, kept_screenshot,
+                     press_and_show, read_on, screen_sizes, start_from_normal_list, wait_for_count, wait_for_menu,
+                     wait_game_time)
 
 SCREENS = "board_screens"   # the artifacts folder
 BOARD_KEYCAPS = TABLES["board"]["keycaps"]
@@ -22,7 +23,9 @@ STEP_BOX = TABLES["board"]["tutorialStepBox"]
 # A level's first second and a half: the creatures' homes come out.
 BOARD_COMES_ALIVE = 1.5
 # The screenshot of each step after the first.
-LATER_STEP_SHOTS = ("tutorial_step2", "tutorial_step3", "tutorial_well_done")
+LATER_STEP_SHOTS = ("tutorial_step2", "tutorial_step3", "tutorial_rule1")
+# The steps a key brings after them: the other rules, then "Well done!".
+READ_ON_SHOTS = tuple("tutorial_rule%d" % (k + 2) for k in range(len(TUTORIAL_READ_ON) - 2)) + ("tutorial_well_done",)
 
 
 def on_screen(rect, width, height):
@@ -52,13 +55,21 @@ class BoardScreensTest(GameTestCase):
         wait_for_count(run, ROUTES_CLEARED, starts, timeout=SCREEN_TIMEOUT)
 
     def walk_later_steps(self, run, size, previous):
-        """Catches creatures until each later step shows; each has its own words."""
+        """Catches creatures until each later step shows, then reads on to "Well done!"; each step has its own words."""
         box = on_screen(STEP_BOX, *size)
         for step, (line, name) in enumerate(zip(TUTORIAL_LATER_STEPS, LATER_STEP_SHOTS), start=2):
             catch_until_log(run, line, TUTORIAL_STEP_GAME_TIME)
             run.wait_until_shown("tutorial step %d" % step)
             shot = kept_screenshot(run, SCREENS, name)
             self.assert_keycaps(shot, TUTORIAL_KEYCAPS, STEP_ROUTES[step], size, "large keycap at " + name)
+            self.assertGreater(changed_pixels(previous, shot, box), 1000,
+                               "%s kept the last step's words at %dx%d" % ((name,) + size))
+            previous = shot
+        # The other rules and "Well done!": a key each, once read.
+        for step, (line, name) in enumerate(zip(TUTORIAL_READ_ON, READ_ON_SHOTS), start=len(LATER_STEP_SHOTS) + 2):
+            read_on(run, line)
+            run.wait_until_shown("tutorial step %d" % step)
+            shot = kept_screenshot(run, SCREENS, name)
             self.assertGreater(changed_pixels(previous, shot, box), 1000,
                                "%s kept the last step's words at %dx%d" % ((name,) + size))
             previous = shot

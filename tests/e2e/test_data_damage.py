@@ -121,7 +121,12 @@ class DataDamageTest(GameTestCase):
         at = wav_position(run)
         wait_for_wav(run, at + 12, timeout=LEVEL_START_TIMEOUT)
         seconds = [wav_rms(run.wav_path, at + 2 + k, 1) for k in range(10)]
-        self.assertGreater(min(seconds), MUSIC_PLAYS, "the level fell silent: RMS %r" % seconds)
+        # Uncaught creatures glitch the music now and then, and a glitch that
+        # fades a route out runs by the game's clock, slower than the music's on
+        # a busy machine: a second or two may be quiet. A silenced level is
+        # quiet throughout.
+        playing = [rms for rms in seconds if rms > MUSIC_PLAYS]
+        self.assertGreater(len(playing), len(seconds) // 2, "the level fell silent: RMS %r" % seconds)
         self.assertEqual(run.screen_state(), "normal play")
         press_and_show(run, "Escape", "pause panel")
         press_and_show(run, "Escape", "world list")   # left with a result

@@ -1,15 +1,16 @@
 """The tutorial level in the real game: started from the world list, left with
 Escape at any step, and played through its steps (a key, then catches on each
-route in turn) to "Well done!", which a key leaves for "start !" only once it
-has been read, the same world going on as a normal level."""
+route in turn, then its rules a key each) to "Well done!", which a key leaves
+for "start !" only once it has been read, the same world going on as a normal
+level."""
 
 import unittest
 
 from harness import GameTestCase, image_stats
 from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTES_CLEARED, TUTORIAL_KEY,
-                     TUTORIAL_LATER_STEPS, TUTORIAL_STEP_GAME_TIME, changed_pixels, count_lines,
-                     keep_files_when_asked, open_normal_list, press_and_show, catch_until_log, wait_for_count,
-                     wait_for_menu)
+                     TUTORIAL_LATER_STEPS, TUTORIAL_READ_ON, TUTORIAL_STEP_GAME_TIME, TUTORIAL_WELL_DONE,
+                     catch_until_log, changed_pixels, count_lines, keep_files_when_asked, open_normal_list,
+                     press_and_show, read_on, wait_for_count, wait_for_menu)
 
 W, H = 1280, 800
 # Every step's words sit in one box at the top of the board, so a new step
@@ -17,18 +18,6 @@ W, H = 1280, 800
 INTRO = (int(W * 0.22), 0, int(W * 0.56), int(H * 0.2))
 STEP_ONE = INTRO
 PANEL = (int(W * 0.1), int(H * 0.3), int(W * 0.8), int(H * 0.35))
-# What the game says of a key on "Well done!" before it has been read.
-TOO_SOON = "too soon after well done"
-
-
-def press_space_until_started(run, timeout=30):
-    """Presses Space on "Well done!" until the level starts: each press once
-    the game has answered the one before ("too soon ..." or "start !")."""
-    while "start !" not in run.log_lines():
-        answered = count_lines(run, TOO_SOON)
-        run.key("space")
-        run.wait_until(lambda: count_lines(run, TOO_SOON) > answered or "start !" in run.log_lines(),
-                       timeout, "an answer to Space on \"Well done!\"")
 
 
 class TutorialTest(GameTestCase):
@@ -73,11 +62,18 @@ class TutorialTest(GameTestCase):
         self.assertEqual(run.screen_states()[shown:], ["tutorial step 2"])
         for line in later:
             catch_until_log(run, line, TUTORIAL_STEP_GAME_TIME)
-        # The keys of the last catch came before "Well done!" had been read: they
-        # did not start the level. A key once it has been on screen a while does.
-        self.assertNotIn("start !", run.log_lines())
-        run.wait_until_shown("tutorial step 4")
-        press_space_until_started(run)
+        # The keys of the last catch came before the first rule had been read:
+        # they did not turn it. A key once a rule or "Well done!" has been on
+        # screen a while turns it, the last one starting the level.
+        run.wait_until_shown(later[-1])
+        self.assertEqual([line for line in run.log_lines() if line in TUTORIAL_READ_ON], [])
+        rule = run.screenshot("tutorial_rule")
+        self.assertGreater(changed_pixels(step_one, rule, STEP_ONE), 1000, "the first rule kept the step's words")
+        for line in TUTORIAL_READ_ON[:-1]:
+            read_on(run, line)
+        run.wait_until_shown(TUTORIAL_WELL_DONE)
+        read_on(run, "start !")
+        self.assertEqual([line for line in run.log_lines() if line in TUTORIAL_READ_ON], list(TUTORIAL_READ_ON))
         run.wait_until_shown("normal play")
         wait_for_count(run, INIT_ROUTES, 3)
         playing = run.screenshot("after_tutorial")

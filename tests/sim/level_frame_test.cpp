@@ -1,5 +1,6 @@
 // The level frame's events: what the step does itself, what it leaves to the
 // window (cursor, leaving the level) and which events it leaves unread.
+#include "board/tutorial_layout.h"
 #include "sim/game_rig.h"
 #include "app/level_display.h"
 
@@ -193,9 +194,9 @@ TEST(LevelFrame, ARestartedLevelHasItsDroneAgain)
 
 TEST(LevelFrame, EscapeLeavesTheTutorialWithoutStartingTheLevel)
 {
-    // At the first words and on "Well done!" once it has been read, where any
-    // other key would send a creature or start the level.
-    for (const int step : {0, 4}) {
+    // At the first words, on a rule and on "Well done!" once read, where any
+    // other key would send a creature, turn the rule or start the level.
+    for (const int step : {0, tutorialFirstRuleStep, tutorialWellDoneStep}) {
         SCOPED_TRACE(step);
         GameRig rig(0, false, 1, true);
         rig.iface.tutorial.tutorialStep = step;
@@ -209,6 +210,35 @@ TEST(LevelFrame, EscapeLeavesTheTutorialWithoutStartingTheLevel)
         EXPECT_FALSE(rig.game.routes[3].tutorialRequest);
         EXPECT_EQ(rig.logText(), logBefore);
     }
+}
+
+TEST(LevelFrame, TheTutorialsRulesTurnAKeyEachOnceReadThenTheLevelStarts)
+{
+    GameRig rig(0, false, 1, true);
+    rig.iface.tutorial.tutorialStep = 3;
+    for (const int route : {1, 2}) rig.game.routes[route].tutorialResult = TutorialResult::Caught;
+    rig.frame(Keys{});
+    ASSERT_EQ(rig.iface.tutorial.tutorialStep, tutorialFirstRuleStep);
+    EXPECT_NE(rig.logText().find("tutorial step " + std::to_string(tutorialFirstRuleStep) + "\n"), std::string::npos);
+
+    // Each page: a key too soon is said and changes nothing; a key once read turns it.
+    for (int step = tutorialFirstRuleStep; step <= tutorialWellDoneStep; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(rig.iface.tutorial.tutorialStep, step);
+        const std::string tooSoon = step == tutorialWellDoneStep ? "too soon after well done\n" : "too soon after a rule\n";
+        rig.step(withEvents({keyPress(sf::Keyboard::A)}));
+        EXPECT_EQ(rig.iface.tutorial.tutorialStep, step);
+        EXPECT_EQ(rig.logText().substr(rig.logText().size() - tooSoon.size()), tooSoon);
+        while (!rig.tutorialGate.keyStarts(rig.game.totalTime)) rig.frame(Keys{});
+        rig.step(withEvents({keyPress(sf::Keyboard::A)}));
+        if (step + 1 < tutorialWellDoneStep) {
+            EXPECT_NE(rig.logText().find("tutorial step " + std::to_string(step + 1) + "\n"), std::string::npos);
+        } else if (step + 1 == tutorialWellDoneStep) {
+            EXPECT_NE(rig.logText().find("well done shown\n"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(rig.iface.screen, NormalPlay);
+    EXPECT_NE(rig.logText().find("start !\n"), std::string::npos);
 }
 
 TEST(LevelFrame, ATutorialMissShowsWhyAndSendsAnotherCreature)

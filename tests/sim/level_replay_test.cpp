@@ -3,6 +3,7 @@
 // replays/. When the game is meant to play differently, write them anew with
 //   ZENTREL_REPLAY_WRITE=1 ctest --test-dir build -R LevelReplay
 // and read the difference before committing it.
+#include "board/tutorial_layout.h"
 #include "sim/game_rig.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +74,10 @@ LevelFrameInput scriptedInput(const GameRig& rig, const Replay& replay, long fra
         }
     }
     if (replay.mode == Mode::Tutorial) {
-        // A key starts the lesson; once it is learnt, a key starts the level.
-        if (frame == 30 || (rig.iface.screen == Tutorial && rig.iface.tutorial.tutorialStep == 4 && frame % 60 == 0))
+        // A key starts the lesson; once it is learnt, a key a second turns its
+        // rules and starts the level.
+        if (frame == 30 ||
+            (rig.iface.screen == Tutorial && rig.iface.tutorial.tutorialStep >= tutorialFirstRuleStep && frame % 60 == 0))
             input.events.push_back(keyPress(sf::Keyboard::A));
     } else if (frame == pauseFrame || frame == resumeFrame) {
         input.events.push_back(keyPress(sf::Keyboard::Space));

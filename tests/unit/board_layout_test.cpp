@@ -26,7 +26,7 @@ std::vector<Placed> everythingPlaced()
         all.push_back({"board keycap " + std::to_string(r), boardKeycaps[r]});
         all.push_back({"tutorial keycap " + std::to_string(r), tutorialKeycaps[r]});
     }
-    for (int k = 0; k < tutorialPictureCount; ++k) all.push_back({"tutorial picture " + std::to_string(k), tutorialPictureRect(k)});
+    for (int k = 0; k < tutorialHeldPictures; ++k) all.push_back({"tutorial picture " + std::to_string(k), tutorialPictureRect(k)});
     return all;
 }
 

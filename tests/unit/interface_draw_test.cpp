@@ -1,5 +1,6 @@
 // What the Interface draws on each screen, in which order and blend: every
 // sprite gets a plain colour and a cell of its own on a small render target.
+#include "board/tutorial_layout.h"
 #include "interface_window_fixture.h"
 #include <SFML/Graphics/RenderTexture.hpp>
 
@@ -128,26 +129,37 @@ TEST_F(InterfaceDrawTest, ScorePictureInExploreAlwaysInNormalOnceTheFinalStageBe
 
 TEST_F(InterfaceDrawTest, TutorialShowsOnlyTheCurrentStepOverTheFlashedHint)
 {
-    iface->tutorial.tutorialTextures.resize(7);
-    iface->tutorial.tutorialSprites.resize(7);
-    for (int j = 0; j < 5; ++j) paint(iface->tutorial.tutorialSprites[j], 1 + j, sf::Color(0, 0, 10 * (j + 1)));
-    // The hints share the first step's cell: drawn first, they end up under it.
-    paint(iface->tutorial.tutorialSprites[5], 1, sf::Color(255, 0, 0));
-    paint(iface->tutorial.tutorialSprites[6], 7, sf::Color(0, 255, 0));
+    // Each picture in a cell of its own: steps 0 to 3, "Well done!", the hints, the rules.
+    const int held = tutorialHeldPictures;
+    iface->tutorial.tutorialTextures.resize(held);
+    iface->tutorial.tutorialSprites.resize(held);
+    auto colourOf = [](int picture) { return sf::Color(0, 0, static_cast<sf::Uint8>(10 * (picture + 1))); };
+    // (cell 7 is the late hint's own; the rules come after it)
+    auto cellOf = [](int picture) { return picture < tutorialTooEarly ? 1 + picture : 2 + picture; };
+    for (int j = 0; j < held; ++j)
+        if (j != tutorialTooEarly && j != tutorialTooLate) paint(iface->tutorial.tutorialSprites[j], cellOf(j), colourOf(j));
+    // The hints share the first step's cell and a cell of their own: drawn first, they end up under the step.
+    paint(iface->tutorial.tutorialSprites[tutorialTooEarly], 1, sf::Color(255, 0, 0));
+    paint(iface->tutorial.tutorialSprites[tutorialTooLate], 7, sf::Color(0, 255, 0));
     iface->screen = Tutorial;
 
     iface->tutorial.tutorialStep = -1;
     sf::Image none = render();
-    for (int cell = 1; cell <= 7; ++cell) EXPECT_EQ(at(none, cell), backdrop) << cell;
+    for (int cell = 1; cell <= cellOf(held - 1); ++cell) EXPECT_EQ(at(none, cell), backdrop) << cell;
 
-    // Each step's words replace the last step's; past the last step, "Well done!" stays.
-    for (int step : {0, 2, 4, 10}) {
+    // Each step's words replace the last step's: the catches, the rules in
+    // turn, then "Well done!", which stays past the last step.
+    for (int step : {0, 2, tutorialFirstRuleStep, tutorialWellDoneStep - 1, tutorialWellDoneStep, 12}) {
         iface->tutorial.tutorialStep = step;
         sf::Image shown = render();
-        const int current = std::min(step, 4);
-        for (int j = 0; j < 5; ++j)
-            EXPECT_EQ(at(shown, 1 + j), j == current ? sf::Color(0, 0, 10 * (j + 1)) : backdrop) << step << " " << j;
+        const int current = tutorialPictureOfStep(step);
+        for (int j = 0; j < held; ++j) {
+            if (j == tutorialTooEarly || j == tutorialTooLate) continue;
+            EXPECT_EQ(at(shown, cellOf(j)), j == current ? colourOf(j) : backdrop) << step << " " << j;
+        }
     }
+    EXPECT_EQ(tutorialPictureOfStep(tutorialFirstRuleStep), tutorialRulePicture(0));
+    EXPECT_EQ(tutorialPictureOfStep(tutorialWellDoneStep), tutorialWellDone);
 
     iface->tutorial.tutorialStep = 1;
     iface->tutorial.tutorialFlash = 2;

@@ -398,12 +398,15 @@ TEST_F(InterfaceWindowTest, TutorialPicturesLoadInOrder)
     for (int k = 0; k < 6; ++k) picture("graphs/Tuto/tut" + std::to_string(k) + ".png", 400, 100);
     EXPECT_FALSE(iface->loadTutorial());
     picture("graphs/Tuto/tut6.png", 400, 100);
+    for (int k = 0; k + 1 < tutorialRuleCount; ++k) picture("graphs/Tuto/rule" + std::to_string(k) + ".png", 400, 100);
+    EXPECT_FALSE(iface->loadTutorial());   // the last rule is missing
+    picture("graphs/Tuto/rule" + std::to_string(tutorialRuleCount - 1) + ".png", 400, 100);
     iface->layout.boardFit = fitBoard(W, H);
     ASSERT_TRUE(iface->loadTutorial());
-    ASSERT_EQ(iface->tutorial.tutorialSprites.size(), 7u);
+    ASSERT_EQ(iface->tutorial.tutorialSprites.size(), static_cast<std::size_t>(tutorialHeldPictures));
     // Each picture covers its layout rectangle on the board, whatever its file's size.
     const float k = W / 2048.0f;
-    for (int j : {0, 4, 5}) {
+    for (int j : {0, 4, 5, tutorialRulePicture(0)}) {
         const ReferenceBox rect = tutorialPictureRect(j);
         const sf::FloatRect at = iface->tutorial.tutorialSprites[j].getGlobalBounds();
         EXPECT_FLOAT_EQ(at.left, std::round(rect.left * k)) << j;

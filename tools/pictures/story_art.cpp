@@ -17,10 +17,10 @@ const Rgba words = rgb(250, 246, 236);
 
 // A tutorial picture: its box at the layout's size with a margin of clear
 // pixels all round, and the words wrapped and shrunk until they fit the box.
-Canvas tutorialPicture(const TextWriter& text, int picture, const std::string& message, int size, const Rgba& edge)
+Canvas tutorialPicture(const TextWriter& text, const ReferenceBox& box, const std::string& message, int size,
+                       const Rgba& edge)
 {
-    const ReferenceBox box = tutorialBoxOf(picture);
-    const ReferenceBox whole = tutorialPictureRect(picture);
+    const ReferenceBox whole = box.grown(tutorialPictureMargin);
     Canvas c(int(std::ceil(whole.width)), int(std::ceil(whole.height)));
     const float left = box.left - whole.left, top = box.top - whole.top;
     const float padX = 40, padY = 18;
@@ -46,34 +46,57 @@ Canvas tutorialStep(const TextWriter& text, int step)
 {
     switch (step) {
     case 0:
-        return tutorialPicture(text, 0,
+        return tutorialPicture(text, tutorialStepBox,
                                "Creatures hop in from the four corners. Catch each one as it lands, with the key "
                                "shown by its corner. Press any key to send the first one.",
                                46, rgb(255, 214, 96));
     case 1:
-        return tutorialPicture(text, 1,
+        return tutorialPicture(text, tutorialStepBox,
                                "Here comes PYRAM from the bottom left. Press its key, shown beside its lane, "
                                "just as it lands.",
                                46, routeColour(3));
     case 2:
-        return tutorialPicture(text, 2,
+        return tutorialPicture(text, tutorialStepBox,
                                "Caught! Now CUBES, from the top left: press its key just as it lands.", 46,
                                routeColour(0));
     case 3:
-        return tutorialPicture(text, 3,
+        return tutorialPicture(text, tutorialStepBox,
                                "CITRUS comes from the top right and DODEC from the bottom right: catch both, "
                                "each with its own key.",
                                46, routeColour(1));
     default:
-        return tutorialPicture(text, tutorialWellDone, "Well done! Press any key to start the music.", 60,
+        return tutorialPicture(text, tutorialBoxOf(tutorialWellDone), "Well done! Press any key to start the music.", 60,
                                rgb(120, 230, 150));
+    }
+}
+
+// The rules the catches have not shown, read one by one before the music
+// starts: the making-of tells them at length.
+Canvas tutorialRule(const TextWriter& text, int rule)
+{
+    switch (rule) {
+    case 0:
+        return tutorialPicture(text, tutorialStepBox,
+                               "Watch its face: grabbed too early, a creature flinches; too late, it splats. "
+                               "Only a catch in time counts. Press any key.",
+                               46, rgb(240, 200, 80));
+    case 1:
+        return tutorialPicture(text, tutorialStepBox,
+                               "Each catch in time fills its corner's gauge. When all four pass the ring at level "
+                               "8 together, the final stage begins. Press any key.",
+                               46, rgb(255, 214, 96));
+    default:
+        return tutorialPicture(text, tutorialStepBox,
+                               "Every miss makes the music stumble, and a run of misses lowers the corner's "
+                               "score. Press any key.",
+                               46, rgb(240, 110, 90));
     }
 }
 
 // The flashed hints, shown while a creature waits to be sent again.
 Canvas hint(const TextWriter& text, int picture, const std::string& message, const Rgba& edge)
 {
-    return tutorialPicture(text, picture, message, 60, edge);
+    return tutorialPicture(text, tutorialBoxOf(picture), message, 60, edge);
 }
 
 Canvas finalBanner(const TextWriter& text)
@@ -95,4 +118,6 @@ void writeTutorial(FolderOutput& out, const TextWriter& text)
     out.save(hint(text, tutorialTooEarly, "Too early!", rgb(240, 200, 80)), "tut" + std::to_string(tutorialTooEarly) + ".png");
     out.save(hint(text, tutorialTooLate, "Too late!", rgb(240, 110, 90)), "tut" + std::to_string(tutorialTooLate) + ".png");
     out.save(finalBanner(text), "tut" + std::to_string(tutorialPictureCount) + ".png");   // after the board's pictures
+    for (int rule = 0; rule < tutorialRuleCount; ++rule)
+        out.save(tutorialRule(text, rule), "rule" + std::to_string(rule) + ".png");
 }
