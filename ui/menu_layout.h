@@ -80,7 +80,7 @@ constexpr float panelButtonWordWidth = 216;
 // The results panel's key hints: one line at the foot of the light box, under
 // the result line (picture pixels, centred on the box).
 constexpr float resultsKeysWidth = 760, resultsKeysHeight = 64;
-constexpr float resultsKeysTop = 744;
+constexpr float resultsKeysTop = 748;
 // The results breakdown under the result line: each route's grabs and the
 // total in a table on the left, the chart of when the grabs came on the right
 // (one bar a frame from the landing; the best streak over it).
@@ -93,7 +93,7 @@ constexpr float breakdownNameColumn = 220;
 constexpr float breakdownChartCaption = 40;
 constexpr float breakdownChartFoot = 36;
 // The top of the result line while the panel slides.
-constexpr float resultLineTop = 645;
+constexpr float resultLineTop = 622;
 // Where the result line and the HUD's second number end before they move: their
 // bottom this far down, in reference pixels.
 constexpr float resultLineBottom = 500;

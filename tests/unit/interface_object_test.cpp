@@ -246,7 +246,7 @@ TEST_F(InterfaceWindowTest, PausePanelComesDownAndGoesBackUp)
     EXPECT_FLOAT_EQ(iface->levelPanel.pauseSprite.getPosition().y, -drop * 0.5f);
     slideLevelPanel(panel, *iface, 0.5f);
     EXPECT_EQ(iface->levelPanel.pauseSprite.getPosition().y, 0.0f);
-    EXPECT_FLOAT_EQ(iface->levelPanel.resultText.getPosition().y, ref(645));
+    EXPECT_FLOAT_EQ(iface->levelPanel.resultText.getPosition().y, ref(resultLineTop));
     EXPECT_TRUE(panel.moved);
     EXPECT_FALSE(panel.opening);
     EXPECT_TRUE(panel.shown);

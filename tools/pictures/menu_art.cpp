@@ -336,10 +336,12 @@ Canvas buttonWord(const TextWriter& text, const std::string& word, const Rgba& c
 // Label 17: the results panel's keys, one line at the foot of its light box.
 Canvas resultsKeys(const TextWriter& text)
 {
-    Canvas c(int(resultsKeysWidth), int(resultsKeysHeight) + 8);
+    Canvas c{int(resultsKeysWidth), int(resultsKeysHeight)};
     const std::vector<std::pair<std::string, std::string>> hints = {{"SPACE", "play again"},
                                                                     {"ESCAPE", "world list"}};
-    keyLine(c, text, (resultsKeysWidth - keyLineWidth(text, hints)) / 2, 0, hints, resultsKeysHeight);
+    // The caps' outline and shadow stay inside the picture.
+    const float capHeight = resultsKeysHeight - 10;
+    keyLine(c, text, (resultsKeysWidth - keyLineWidth(text, hints)) / 2, 3, hints, capHeight);
     return c;
 }
 
