@@ -3,8 +3,10 @@ both world lists (a world never played, one half done, one completed, explore
 rows locked), the making-of, the pause panel and, when asked, the explore
 results. Every screenshot is kept in ZENTREL_ARTIFACTS/menu_screens for a
 person to look at; the checks measure what goes wrong when pictures drawn for
-one shape are stretched onto another: words off their buttons, a squashed main
-menu, a list creature that wanders off its row, empty dots and empty pages."""
+one shape are stretched onto another: words off their buttons or stacked one
+letter a line, words cut by their box's edge, a panel over the dark sides of a
+wide window, an explore time out of level with its world's name, a squashed
+main menu, a list creature that wanders off its row, empty dots and empty pages."""
 
 import os
 import shutil

@@ -91,7 +91,7 @@ Canvas sidePicture(bool explore)
     c.verticalGradient(0, referenceCanvasHeight, explore ? rgb(244, 249, 253) : rgb(253, 250, 242),
                        explore ? rgb(222, 234, 246) : rgb(246, 234, 216));
     // Narrower than the pointer's back margins (exploreListMargins.left,
-    // normalListMargins.right): on 5:4 screens the lists reach into them.
+    // normalListMargins.right): on 5:4 screens the normal list reaches into them.
     if (explore)
         c.fill(rectShape(0, 0, exploreBackStrip, referenceCanvasHeight), rgb(200, 214, 232));
     else
