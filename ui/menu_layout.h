@@ -22,7 +22,7 @@ constexpr ListMargins exploreListMargins = {300, 1850};
 struct RowBoxSpan {
     float left, right;
 };
-constexpr RowBoxSpan exploreRowBoxes = {2, 1420};
+constexpr RowBoxSpan exploreRowBoxes = {8, 1420};
 constexpr RowBoxSpan normalRowBoxes = {30, 1670};
 constexpr float exploreTimeInset = 16;
 // The explore list's picture width: on 5:4 windows it just fits between the back margins.
