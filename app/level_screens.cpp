@@ -67,6 +67,7 @@ void drawOverlays(App& app)
             window.draw(iface.labelSprites[iface.records.worldCompleted ? LabelWorldCompleted : LabelNewRecord],
                         sf::RenderStates(sf::BlendMultiply));
         window.draw(iface.labelSprites[LabelRetry]);
+        window.draw(iface.labelSprites[LabelResultsKeys]);
         window.draw(iface.levelPanel.resultText);
         // The panel rests with its top at the window's top.
         iface.levelPanel.breakdown.draw(window, app.game->view, iface.levelPanel.pauseSprite.getPosition().y);

@@ -281,6 +281,25 @@ void menus(Json& json)
     box(json, breakdownTable);
     json.key("breakdownChart");
     box(json, breakdownChart);
+    // the results panel's key hints under the result line, as they stand on the panel
+    json.key("resultsKeys");
+    box(json, {labelAnchors[LabelResultsKeys].x, resultsKeysTop, resultsKeysWidth, resultsKeysHeight});
+    // the explore list's columns, in its picture's pixels, and where the list stands
+    json.key("exploreList");
+    json.beginObject();
+    json.key("width");
+    json.number(exploreListWidth);
+    json.key("rowBoxes");
+    json.list(std::array<float, 2>{exploreRowBoxes.left, exploreRowBoxes.right});
+    json.key("backStrip");
+    json.number(exploreBackStrip);
+    json.key("timeColumn");
+    json.number(exploreTimeColumn);
+    json.key("titleLeft");
+    json.number(rowTitleLeft);
+    json.endObject();
+    json.key("normalDotsLeft");
+    json.number(dotsRows[0].x);
 }
 
 // Each sound file's role: the RMS level the generator renders it to, and the

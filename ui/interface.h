@@ -157,9 +157,13 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
-    // Labels keep their picture centre at the reference x, scaled by the window width.
+    // Labels keep their picture centre at the reference x, scaled by the window width
+    // (the level panel's by the board's, which it is laid over).
     void placeLabel(int label, float dx, float dy);
     void placePanelContents();
+    // A list row's value on its column, level with the row's name, inside its box (list pixels).
+    void placeRowValue(sf::Text& text, float columnLeft, float centre, float rowMiddle, float boxLeft,
+                       float boxRight) const;
     float letterbox() const;
     void releaseMakingOfSlide(int k);
 };

@@ -4,6 +4,7 @@
 #include "ui/label_anchors.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_choices.h"
+#include "ui/menu_hit_tests.h"
 
 static sf::IntRect scaledRect(const sf::IntRect& rect, float scale)
 {
@@ -82,8 +83,8 @@ void Interface::placeCreature(int item, bool rightColumn)
         }
     } else if (item >= 0 && item <= 4) {
         const float labelWidth = static_cast<float>(labelTextures[5].getSize().x);
-        menus.creatureBaseX = static_cast<std::int32_t>(creatureRightRows[item].x * s + menus.slideX
-                                                        + layout.windowWidth - (labelWidth + listColumnInset) * s);
+        menus.creatureBaseX = static_cast<std::int32_t>(
+            creatureRightRows[item].x * s + menus.slideX + exploreColumnLeft(layout.windowWidth, layout.windowHeight, labelWidth));
         menus.creatureBaseY = static_cast<std::int32_t>(creatureRightRows[item].y * s
                                                         + referenceToWindowY(exploreListTop, layout.windowHeight));
     }

@@ -2,6 +2,7 @@
 #include "board/board_fit.h"
 #include "ui/screens.h"
 #include "ui/label_anchors.h"
+#include "ui/menu_choices.h"
 #include "ui/menu_hit_tests.h"
 #include <cmath>
 
@@ -20,9 +21,11 @@ void Interface::placeLabel(int label, float dx, float dy)
 {
     sf::Sprite& sprite = labelSprites[label];
     const float textureWidth = static_cast<float>(labelTextures[label].getSize().x);
-    sprite.setPosition(
-        referenceToWindowX(textureWidth * 0.5f + labelAnchors[label].x, layout.windowWidth) + dx
-            - sprite.getGlobalBounds().width / 2.0f,
+    const float centre = textureWidth * 0.5f + labelAnchors[label].x;
+    // The level panel's labels stand on the panel, which is laid over the board.
+    const float x = label >= LabelPauseQuit ? panelToWindowX(centre, layout.windowWidth, layout.windowHeight)
+                                            : referenceToWindowX(centre, layout.windowWidth);
+    sprite.setPosition(x + dx - sprite.getGlobalBounds().width / 2.0f,
         referenceToWindowY(labelAnchors[label].y, layout.windowHeight) + dy);
 }
 

@@ -85,7 +85,8 @@ bool Interface::loadMenuGraphics()
     medallionSprite.setPosition(medal.centreX, medal.centreY);
 
     menus.sidePanelSprite.setScale(W / referenceCanvasWidth, H / referenceCanvasHeight);
-    levelPanel.pauseSprite.setScale(W / referenceCanvasWidth, H / referenceCanvasHeight);
+    // The level panel covers the board, not the dark sides of a very wide window.
+    levelPanel.pauseSprite.setScale(layout.boardFit.width / referenceCanvasWidth, H / referenceCanvasHeight);
     hud.scoreSprite.setScale(layout.uiScale, layout.uiScale);
 
     for (int i = LabelTitle; i <= LabelExplore; ++i) {
@@ -110,7 +111,7 @@ bool Interface::loadMenuGraphics()
         text->setPosition(W / 2.0f - bounds.width / 2.0f, resultLineBottom * layout.uiScale - bounds.height);
     }
 
-    levelPanel.pauseSprite.setPosition(0.0f, -layout.pauseDrop);
+    levelPanel.pauseSprite.setPosition(layout.boardFit.left, -layout.pauseDrop);
     levelPanel.breakdown.build(font, layout);
     menus.sidePanelSprite.setPosition(W, 0.0f);
 

@@ -3,6 +3,7 @@
 #include "ui/label_anchors.h"
 #include "ui/world_records.h"
 #include "ui/menu_choices.h"
+#include "ui/menu_hit_tests.h"
 #include <algorithm>
 
 bool Interface::menuSlideRunning() const
@@ -34,7 +35,7 @@ void Interface::placePanelContents()
 
     const float leftColumn = slideX + listColumnInset * s;
     const float rightColumn =
-        slideX + W - (static_cast<float>(labelTextures[LabelExploreList].getSize().x) + listColumnInset) * s;
+        slideX + exploreColumnLeft(W, H, static_cast<float>(labelTextures[LabelExploreList].getSize().x));
     labelSprites[LabelNormalList].setPosition(leftColumn, referenceToWindowY(normalListTop, H) + slideY);
     labelSprites[LabelExploreList].setPosition(rightColumn, referenceToWindowY(exploreListTop, H) + slideY);
     for (int i : {LabelBackRight, LabelBackLeft}) {
@@ -45,14 +46,28 @@ void Interface::placePanelContents()
     }
     // The rows follow the panel sideways only.
     for (int i = 0; i < 4; ++i) {
-        sf::Text& time = *records.worldTimeTexts[i];
-        const float centred = timeRows[i].x * s - time.getGlobalBounds().width / 2.0f;
-        time.setPosition(rightColumn + std::max(centred, (exploreRowBoxes.left + exploreTimeInset) * s),
-                         exploreListTop * s + timeRows[i].y * s);
-        records.worldScoreTexts[i]->setPosition(leftColumn + scoreRows[i].x * s,
-                                                normalListTop * s + scoreRows[i].y * s);
-        records.dotsSprites[i].setPosition(leftColumn + dotsRows[i].x * s, normalListTop * s + dotsRows[i].y * s);
+        const auto row = static_cast<std::size_t>(i);
+        placeRowValue(*records.worldTimeTexts[row], rightColumn, exploreTimeColumn,
+                      (exploreListEdges[row] + exploreListEdges[row + 1]) / 2.0f, exploreRowBoxes.left,
+                      exploreRowBoxes.right);
+        placeRowValue(*records.worldScoreTexts[row], leftColumn, normalScoreColumn,
+                      (normalListEdges[row + 1] + normalListEdges[row + 2]) / 2.0f, normalRowBoxes.left,
+                      normalRowBoxes.right);
+        records.dotsSprites[row].setPosition(leftColumn + dotsRows[row].x * s, normalListTop * s + dotsRows[row].y * s);
     }
+}
+
+void Interface::placeRowValue(sf::Text& text, float columnLeft, float centre, float rowMiddle, float boxLeft,
+                              float boxRight) const
+{
+    // Centred under the column's heading and level with the row's name (its
+    // letters' middle on the row's middle), but never past the row's box.
+    const float s = layout.uiScale;
+    const sf::FloatRect b = text.getLocalBounds();
+    const float least = columnLeft + (boxLeft + exploreTimeInset) * s - b.left * s;
+    const float most = columnLeft + (boxRight - exploreTimeInset) * s - (b.left + b.width) * s;
+    const float x = std::max(least, std::min(columnLeft + (centre - b.left - b.width / 2.0f) * s, most));
+    text.setPosition(x, referenceToWindowY(rowMiddle, layout.windowHeight) - (b.top + b.height / 2.0f) * s);
 }
 
 void Interface::updatePanelSlide(float dt)
@@ -75,7 +90,7 @@ void Interface::updatePanelSlide(float dt)
 
 void Interface::raiseLevelPanel()
 {
-    levelPanel.pauseSprite.setPosition(0.0f, -layout.pauseDrop);
+    levelPanel.pauseSprite.setPosition(layout.boardFit.left, -layout.pauseDrop);
     for (int i = LabelPauseQuit; i < LabelCount; ++i) placeLabel(i, 0.0f, -layout.pauseDrop);
 }
 
@@ -85,7 +100,7 @@ bool Interface::slideLevelPanel(bool opening, float dt)
     menus.slideProgress = t;
     menus.slideX = 0.0f;
     menus.slideY = opening ? -layout.pauseDrop * ease(t) : -layout.pauseDrop * (1.0f - ease(t));
-    levelPanel.pauseSprite.setPosition(menus.slideX, menus.slideY);
+    levelPanel.pauseSprite.setPosition(layout.boardFit.left + menus.slideX, menus.slideY);
     for (int i = LabelPauseQuit; i < LabelCount; ++i) placeLabel(i, menus.slideX, menus.slideY);
     sf::Text& result = levelPanel.resultText;
     result.setPosition(layout.windowWidth / 2.0f + menus.slideX - result.getGlobalBounds().width / 2.0f,

@@ -1,5 +1,6 @@
 #include "ui/interface.h"
 #include "ui/menu_choices.h"
+#include "ui/menu_layout.h"
 #include "base/world_tables.h"
 #include "ui/text_formats.h"
 #include "ui/world_records.h"
@@ -41,10 +42,21 @@ void Interface::recordResult(int score, float progress, float time, bool explore
     updateDots();
 }
 
+// A list row's value in ink; a word in its place ("locked", "not yet") smaller and softer.
+static void showRowValue(sf::Text& text, const std::string& words, bool quiet)
+{
+    text.setString(words);
+    text.setCharacterSize(quiet ? rowQuietLetters : rowValueLetters);
+    text.setFillColor(quiet ? sf::Color(120, 112, 140) : sf::Color(34, 30, 46));
+}
+
 void Interface::refreshWorldTexts()
 {
-    for (int i = 0; i < 4; ++i) {
-        records.worldTimeTexts[i]->setString(worldTimeListText(records.worldProgress[i], records.worldBestTime[i]));
-        records.worldScoreTexts[i]->setString(worldScoreListText(records.worldBestScore[i]));
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float progress = records.worldProgress[i], bestTime = records.worldBestTime[i];
+        showRowValue(*records.worldTimeTexts[i], worldTimeListText(progress, bestTime),
+                     worldTimeIsQuiet(progress, bestTime));
+        showRowValue(*records.worldScoreTexts[i], worldScoreListText(records.worldBestScore[i]),
+                     records.worldBestScore[i] == 0.0f);
     }
 }

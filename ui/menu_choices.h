@@ -16,13 +16,14 @@ enum LabelIndex : int {
     LabelPauseQuit = 8,       // labels 8 to 10: the pause panel
     LabelPause = 9,
     LabelResume = 10,
-    LabelResultsMenu = 11,    // labels 11 to 16: the results panel
+    LabelResultsMenu = 11,    // labels 11 to 17: the results panel
     LabelScore = 12,
     LabelRetry = 13,
     LabelNewRecord = 14,
     LabelLevelComplete = 15,
     LabelWorldCompleted = 16,
-    LabelCount = 17,
+    LabelResultsKeys = 17,   // the results panel's key hints
+    LabelCount = 18,
 };
 
 // Pages of the making-of book ("graphs/Menu/makingof/mof<page>.jpg").

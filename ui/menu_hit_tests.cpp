@@ -1,8 +1,10 @@
 #include "ui/menu_hit_tests.h"
 #include "base/world_tables.h"
+#include "board/board_fit.h"
 #include "ui/menu_choices.h"
 #include "ui/menu_layout.h"
 
+#include <algorithm>
 #include <cstddef>
 
 // The pointer on the very top or bottom row would divide by zero below.
@@ -36,13 +38,31 @@ int sideOfWindow(float x, float y, float height, float aspectRatio)
     return NoSideAtPointer;
 }
 
+float panelToWindowX(float x, float width, float height)
+{
+    const BoardFit fit = fitBoard(width, height);
+    return fit.left + referenceToWindowX(x, fit.width);
+}
+
+float exploreColumnLeft(float width, float height, float pictureWidth)
+{
+    const float s = height / referenceCanvasHeight;
+    const float paperLeft = referenceToWindowX(exploreBackStrip, width);
+    const float centred = (paperLeft + width - pictureWidth * s) / 2.0f;
+    // A few pixels of the list's own clear of each margin.
+    const float clear = 8;
+    const float mostLeft = referenceToWindowX(exploreListMargins.right, width) - (exploreRowBoxes.right + clear) * s;
+    const float leastLeft = referenceToWindowX(exploreListMargins.left, width) - (exploreRowBoxes.left - clear) * s;
+    return std::max(std::min(centred, mostLeft), leastLeft);
+}
+
 int panelButtonAt(float x, float y, float width, float height)
 {
     y = keepOffEdges(y, height);
     for (std::size_t i = 0; i < panelButtons.size(); ++i) {
         const ReferenceBox& b = panelButtons[i];
         if (y > referenceToWindowY(b.top, height) && y < referenceToWindowY(b.top + b.height, height) &&
-            x > referenceToWindowX(b.left, width) && x < referenceToWindowX(b.left + b.width, width))
+            x > panelToWindowX(b.left, width, height) && x < panelToWindowX(b.right(), width, height))
             return static_cast<int>(i) + PanelLeftButton;   // in the order of PanelButton
     }
     return NoPanelButton;

@@ -8,6 +8,13 @@
 // is a MenuSide (ui/menu_choices.h): 1 right, 3 left, 2 bottom, -1 top (or
 // exactly on a diagonal).
 int sideOfWindow(float x, float y, float height, float aspectRatio);
+// Window x of a reference x of the pause and results panel, which is laid over
+// the board: across the window, or across the board on windows wider than it.
+float panelToWindowX(float x, float width, float height);
+// Window x of the explore list picture's left edge while the panel rests: the
+// list is centred on the paper right of the back strip, and kept between the
+// back margins where they leave room for its row boxes.
+float exploreColumnLeft(float width, float height, float pictureWidth);
 // Pause and results panel, a PanelButton: 1 the left button, 2 the right button, 0 elsewhere.
 int panelButtonAt(float x, float y, float width, float height);
 // World lists: the world of the row, or a WorldListItem. Explore list: -2 when

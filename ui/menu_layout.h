@@ -17,19 +17,35 @@ struct ListMargins {
 constexpr ListMargins normalListMargins = {220, 1700};
 constexpr ListMargins exploreListMargins = {300, 1850};
 // The explore list's row boxes, left and right edge in its picture's pixels. A
-// row's best time (or "locked") keeps at least `exploreTimeInset` inside the
-// left edge, however long its words.
+// row's best time (or its quiet word) stays `exploreTimeInset` inside them,
+// however long its words.
 struct RowBoxSpan {
     float left, right;
 };
-constexpr RowBoxSpan exploreRowBoxes = {2, 1480};
+constexpr RowBoxSpan exploreRowBoxes = {8, 1420};
+constexpr RowBoxSpan normalRowBoxes = {30, 1670};
 constexpr float exploreTimeInset = 16;
+// The explore list's picture width: on 5:4 windows it just fits between the back margins.
+constexpr float exploreListWidth = 1440;
+// The darker back strip on the explore panel's left edge, in reference x.
+constexpr float exploreBackStrip = 210;
 // Reference y of the top of each list's picture (the label drawn over the panel).
 constexpr float normalListTop = 171;
 constexpr float exploreListTop = 156;
-// How far each list's picture stands in from its side of the window, scaled
-// with the labels: the normal list's left edge, the explore list's right edge.
+// How far the normal list's picture stands in from the window's left edge,
+// scaled with the labels. The explore list is centred on the paper right of
+// its back strip instead (exploreColumnLeft, ui/menu_hit_tests.h).
 constexpr float listColumnInset = 179;
+// The columns of the rows' values, centred under their headings, in the lists'
+// own pixels: the normal list's best scores and the explore list's best times.
+// Both are written level with their row's name, quiet words smaller and softer.
+constexpr float normalScoreColumn = 1440;
+constexpr float exploreTimeColumn = 1130;
+constexpr unsigned rowValueLetters = 58;
+constexpr unsigned rowQuietLetters = 40;
+// The key cap in front of each row's name (the digit that starts it), in the lists' pixels.
+constexpr float rowKeyLeft = 56, rowKeyWidth = 58, rowKeyHeight = 52;
+constexpr float rowTitleLeft = rowKeyLeft + rowKeyWidth + 24;
 
 // The reset box on the first making-of page. Its y is measured on the slide,
 // which spans the window's width and sits a letterbox above the window's top.
@@ -49,12 +65,22 @@ struct MedallionLayout {
 constexpr MedallionLayout medallion = {880, 560, 1024, 768, 0.38f};
 
 // The pause and results panel's two buttons (left, then right), in reference
-// pixels of the panel as it stands when fully down.
+// pixels of the panel as it stands when fully down. The panel is laid over the
+// board: on windows wider than the board its reference x follows the board's
+// width and left edge (board/board_fit.h), not the window's.
 constexpr std::array<ReferenceBox, 2> panelButtons = {{{242, 165, 279, 372}, {1524, 165, 344, 372}}};
 // How far the panel stands above the window while hidden: its drawn height.
 constexpr float panelDrop = 1122;
 // The panel's light box between them: the result line, or the keys while paused.
 constexpr ReferenceBox panelTextBox = {560, 600, 928, 220};
+// The words on the left button ("QUIT", "MENU") are written across, centred in
+// a picture this wide: sized by the window's height, it still fits the button
+// on a 5:4 window, where the button is narrowest beside the labels.
+constexpr float panelButtonWordWidth = 216;
+// The results panel's key hints: one line at the foot of the light box, under
+// the result line (picture pixels, centred on the box).
+constexpr float resultsKeysWidth = 760, resultsKeysHeight = 64;
+constexpr float resultsKeysTop = 748;
 // The results breakdown under the result line: each route's grabs and the
 // total in a table on the left, the chart of when the grabs came on the right
 // (one bar a frame from the landing; the best streak over it).
@@ -67,7 +93,7 @@ constexpr float breakdownNameColumn = 220;
 constexpr float breakdownChartCaption = 40;
 constexpr float breakdownChartFoot = 36;
 // The top of the result line while the panel slides.
-constexpr float resultLineTop = 645;
+constexpr float resultLineTop = 622;
 // Where the result line and the HUD's second number end before they move: their
 // bottom this far down, in reference pixels.
 constexpr float resultLineBottom = 500;

@@ -46,7 +46,7 @@ void ResultsBreakdown::build(const sf::Font& font, const WindowLayout& windowLay
 {
     layout = windowLayout;
     text.setFont(font);
-    const float across = layout.windowWidth / referenceCanvasWidth;
+    const float across = layout.boardFit.width / referenceCanvasWidth;
     // Letters scale with the narrower of the panel's two stretches, so the columns hold them.
     text.setCharacterSize(static_cast<unsigned>(
         std::max(10.0f, std::round(breakdownLetters * std::min(across, layout.uiScale)))));
@@ -55,7 +55,8 @@ void ResultsBreakdown::build(const sf::Font& font, const WindowLayout& windowLay
 
 sf::Vector2f ResultsBreakdown::at(float referenceX, float referenceY, float panelShift) const
 {
-    return {referenceToWindowX(referenceX, layout.windowWidth),
+    // The panel is laid over the board.
+    return {layout.boardFit.left + referenceToWindowX(referenceX, layout.boardFit.width),
             referenceToWindowY(referenceY, layout.windowHeight) + panelShift};
 }
 

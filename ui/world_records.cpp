@@ -37,11 +37,17 @@ int dotsColumns(unsigned textureWidth, float progress)
 
 std::string worldTimeListText(float progress, float bestTime)
 {
-    // Written so that a NaN progress counts as not completed.
-    return progress >= 1.0f ? timeText(bestTime) : std::string("locked");
+    // Written so that a NaN progress counts as not completed, and a NaN time as none.
+    if (!(progress >= 1.0f)) return "locked";
+    return bestTime > 0.0f ? timeText(bestTime) : std::string("not yet");
+}
+
+bool worldTimeIsQuiet(float progress, float bestTime)
+{
+    return !(progress >= 1.0f && bestTime > 0.0f);
 }
 
 std::string worldScoreListText(float bestScore)
 {
-    return bestScore == 0.0f ? std::string(" ") : bestScoreText(bestScore);
+    return bestScore == 0.0f ? std::string("not yet") : bestScoreText(bestScore);
 }

@@ -18,7 +18,10 @@ RunVerdict applyRunResult(std::vector<float>& progress, std::vector<float>& best
 // Columns of the dots bar shown for a progress: one column at 0, the whole bar at 1.
 int dotsColumns(unsigned textureWidth, float progress);
 
-// A world's row in the explore list: "locked" until the world is completed, then its best time.
+// A world's row in the explore list: "locked" until the world is completed,
+// "not yet" until it is explored, then its best time.
 std::string worldTimeListText(float progress, float bestTime);
-// A world's row in the normal list: one blank for no score yet, else the best score.
+// Whether that row shows a word rather than a time: words are written quieter.
+bool worldTimeIsQuiet(float progress, float bestTime);
+// A world's row in the normal list: "not yet" for no score yet, else the best score.
 std::string worldScoreListText(float bestScore);

@@ -19,7 +19,6 @@ import sys
 # Pictures that run off an edge on purpose, with the edges they may touch.
 JOINS_EDGE = {
     "graphs/Menu/fondsNus/pause.png": {"top"},      # the panel hangs from the top of the screen
-    "graphs/Menu/texts/5.png": {"left"},            # the row lines run in from the screen's edge
     "graphs/Menu/fondsNus/score.png": {"bottom"},   # the plate stands on the bottom of the screen
 }
 STANDALONE = ["graphs/Tuto", "graphs/Menu/texts", "graphs/Icon", "graphs/Menu/fondsNus/pause.png",

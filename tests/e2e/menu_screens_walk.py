@@ -3,8 +3,10 @@ both world lists (a world never played, one half done, one completed, explore
 rows locked), the making-of, the pause panel and, when asked, the explore
 results. Every screenshot is kept in ZENTREL_ARTIFACTS/menu_screens for a
 person to look at; the checks measure what goes wrong when pictures drawn for
-one shape are stretched onto another: words off their buttons, a squashed main
-menu, a list creature that wanders off its row, empty dots and empty pages."""
+one shape are stretched onto another: words off their buttons or stacked one
+letter a line, words cut by their box's edge, a panel over the dark sides of a
+wide window, an explore time out of level with its world's name, a squashed
+main menu, a list creature that wanders off its row, empty dots and empty pages."""
 
 import os
 import shutil
@@ -116,7 +118,7 @@ class MenuScreensWalk:
         # dots' sockets; the creature hops beside the row it marks.
         run.key("Right")
         normal = self.rest(run, size, "normal_list", unlike=[menu], state="world list")
-        dots_left = (179 + 533) * layout.sy
+        dots_left = (179 + MENUS["normalDotsLeft"]) * layout.sy
         sockets = (dots_left, (ROW_BANDS[0][0] + 10) * layout.sy, 400 * layout.sy, 100 * layout.sy)
         self.assertGreater(image_stats(normal, sockets)[1], 0.05, "no dots on the row never played")
         run.key("Down")
@@ -126,9 +128,11 @@ class MenuScreensWalk:
         run.key("Escape")
         wait_for_screen(run, "back_from_normal", like=menu, state="main menu")
 
-        # Explore list: only row 1 is open; the others say they are locked.
+        # Explore list: only row 1 is open, its best time level with its name;
+        # the others say they are locked.
         run.key("Left")
-        self.rest(run, size, "explore_list", unlike=[menu], state="explore list")
+        explore = self.rest(run, size, "explore_list", unlike=[menu], state="explore list")
+        self.assertLevelWithName(explore, layout, 1)
         run.key("Down")
         wait_for_creature_row(run, layout, True, 1, timeout=SCREEN_TIMEOUT)
         self.assertCreatureStays(run, layout, True, EXPLORE_ROW_BANDS[1], "explore list, second row")
@@ -166,8 +170,11 @@ class MenuScreensWalk:
         self.wait_for_panel(run, layout, "pause", SCREEN_TIMEOUT, board_first=False)
         pause = self.rest(run, size, "pause", unlike=[normal], state="pause panel")
         self.assertButtonWords(pause, layout, "QUIT")
-        keys = layout.stretched(560, 600, 1488, 820)
+        x, y, w, h = MENUS["panelTextBox"]
+        keys = layout.panel(x, y, x + w, y + h)
         self.assertGreater(image_stats(pause, keys)[1], 0.1, "the pause panel's box is empty")
+        self.assertWordsInside(pause, layout, MENUS["panelTextBox"], "the pause keys")
+        self.assertSidesDark(pause, layout, "the pause panel")
         run.key("Escape")
         self.rest(run, size, "left_the_level", unlike=[pause], state="world list")
         run.key("Escape")
@@ -183,8 +190,10 @@ class MenuScreensWalk:
             self.wait_for_panel(run, layout, "results", SCREEN_TIMEOUT, board_first=False)
             results = self.rest(run, size, "explore_results", state="results")
             self.assertButtonWords(results, layout, "MENU")
-            line = box_of(results, layout.stretched(560, 600, 1488, 820), dark, step)
+            x, y, w, h = MENUS["panelTextBox"]
+            line = box_of(results, layout.panel(x, y, x + w, y + h), dark, step)
             self.assertCentredOn(line, 0, width, "the result line")
+            self.assertWordsInside(results, layout, MENUS["panelTextBox"], "the result line and keys")
             run.key("Escape")
             self.rest(run, size, "back_from_results", unlike=[results], state="explore list")
             run.key("Escape")
@@ -192,19 +201,61 @@ class MenuScreensWalk:
         self.assertEqual(quit_from_menu(run).status, 0, "the main menu ignored Escape")
 
     def assertButtonWords(self, shot, layout, word):
-        """The light words of both buttons sit on their buttons' middles."""
+        """The light words of both buttons sit on their buttons' middles, inside
+        them and written across (wider than tall), not one letter a line."""
         buttons = MENUS["panelButtons"]
         for (left, top, width, height), what in zip(buttons, (word, "the right button's word")):
-            region = layout.stretched(left + 20, top + 20, left + width - 20, top + height - 20)
-            self.assertCentredOn(box_of(shot, region, light, layout.step), left * layout.sx,
-                                 (left + width) * layout.sx, what)
+            button = layout.panel(left, top, left + width, top + height)
+            region = layout.panel(left + 20, top + 20, left + width - 20, top + height - 20)
+            found = box_of(shot, region, light, layout.step)
+            self.assertCentredOn(found, button[0], button[0] + button[2], what)
+            self.assertGreater(found[0], region[0] + layout.step, what + " runs off its button: %r" % (found,))
+            self.assertLess(found[2], region[0] + region[2] - 2 * layout.step, what + " runs off its button: %r" % (found,))
+            self.assertGreater(found[2] - found[0], found[3] - found[1], what + " is not written across: %r" % (found,))
+
+    def assertWordsInside(self, shot, layout, box, what):
+        """The dark words in the panel's light box keep clear of its edges: none
+        is cut by them."""
+        x, y, w, h = box
+        region = layout.panel(x, y, x + w, y + h)
+        found = box_of(shot, region, dark, layout.step)
+        self.assertIsNotNone(found, what + ": nothing in the box")
+        margin = 2 * layout.step
+        self.assertTrue(region[0] + margin < found[0] and found[2] < region[0] + region[2] - margin and
+                        region[1] + margin < found[1] and found[3] < region[1] + region[3] - margin,
+                        "%s touch the box's edges: %r in %r" % (what, found, region))
+
+    def assertSidesDark(self, shot, layout, what):
+        """Nothing is drawn over the dark sides of a window wider than the board."""
+        left, right = layout.board_span()
+        for side in ((0, 0, left, layout.h), (right, 0, layout.w - right, layout.h)):
+            if side[2] >= 1:
+                self.assertLess(image_stats(shot, side)[0], 0.03, "%s runs over the dark sides: %r" % (what, side))
+
+    def assertLevelWithName(self, shot, layout, row):
+        """An explore row's best time stands in its column, level with the row's name."""
+        listing = MENUS["exploreList"]
+        column = layout.explore_column()
+        top, bottom = EXPLORE_ROW_BANDS[row]
+        band = (top + 8) * layout.sy, (bottom - 8) * layout.sy
+        name_x = column + listing["titleLeft"] * layout.sy
+        time_x = column + (listing["timeColumn"] - 200) * layout.sy
+        boxes = []
+        for x in (name_x, time_x):
+            region = (x, band[0], 380 * layout.sy, band[1] - band[0])
+            boxes.append(box_of(shot, region, dark, layout.step))
+        self.assertIsNotNone(boxes[0], "no name in explore row %d" % row)
+        self.assertIsNotNone(boxes[1], "no best time in explore row %d" % row)
+        middles = [(b[1] + b[3]) / 2.0 for b in boxes]
+        self.assertLess(abs(middles[0] - middles[1]), 0.06 * (bottom - top) * layout.sy,
+                        "explore row %d: the time is not level with the name: %r" % (row, boxes))
 
     def wait_for_panel(self, run, layout, name, timeout, board_first):
         """Waits until the pause or results panel covers the board (the floor
         of the screen is light); with `board_first`, only after the board has
         shown (the world list before it is light too)."""
         deadline = time.monotonic() + timeout
-        floor = layout.stretched(200, 860, 1848, 1040)
+        floor = layout.panel(200, 860, 1848, 1040)
         board_seen = not board_first
         count = 0
         while time.monotonic() < deadline:

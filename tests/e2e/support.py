@@ -155,6 +155,33 @@ class Layout:
         x, y, w, h = rect
         return (int(left + x * scale), int((y - offset) * scale), max(1, int(w * scale)), max(1, int(h * scale)))
 
+    def board_span(self):
+        """Window x of the board's left and right edges: the whole width but on
+        windows wider than the board, where it stands in the middle."""
+        aspect_width, aspect_height = PICTURES["boardAspect"]
+        board_width = min(self.w, self.h * aspect_width / aspect_height)
+        left = (self.w - board_width) // 2
+        return left, left + board_width
+
+    def panel(self, left, top, right, bottom):
+        """A reference rectangle of the pause and results panel, laid over the
+        board, as (x, y, w, h)."""
+        board_left, board_right = self.board_span()
+        scale = (board_right - board_left) / float(REFERENCE_WIDTH)
+        return (board_left + left * scale, top * self.sy, (right - left) * scale, (bottom - top) * self.sy)
+
+    def explore_column(self):
+        """Window x of the explore list's left edge: centred on the paper right
+        of the back strip, its row boxes kept between the back margins."""
+        listing = MENUS["exploreList"]
+        box_left, box_right = listing["rowBoxes"]
+        margin_left, margin_right = MENUS["exploreListMargins"]
+        paper = listing["backStrip"] * self.sx
+        centred = (paper + self.w - listing["width"] * self.sy) / 2.0
+        most = margin_right * self.sx - (box_right + 8) * self.sy
+        least = margin_left * self.sx - (box_left - 8) * self.sy
+        return max(min(centred, most), least)
+
     # main menu sides (the screen is cut by its diagonals)
     def side_right(self):
         return (self.w * 0.95, self.h * 0.5)

@@ -10,13 +10,16 @@ count after it. Screenshots go to ZENTREL_ARTIFACTS/results_screens/<width>x<hei
 Checked: each grab mark seen stands at its route's pad in the route's colour
 (a miss and at least one kind of catch come in every run), the count's
 number stands in the board's middle, the countdown runs in its plate, the
-results panel is down with the result line in its box and the breakdown under
-it, the log's final score is the one the panel shows."""
+results panel is down with the result line and the keys in its box (clear of
+the box's edges), the breakdown under it, its left word across its button, and
+nothing of it over the dark sides of a wide window; the log's final score is
+the one the panel shows."""
 
 import re
 import unittest
 
 from harness import SCREEN_TIMEOUT, GameTestCase, image_stats
+from menu_screens_walk import MenuScreensWalk
 from support import (EXIT_TIMEOUT, TABLES, Layout, MENUS, ROUTE_KEYS, ROW_KEYS, ROW_WORLD, WORLD_TRACK,
                      catch_until_log, changed_pixels, colour_pixels, kept_screenshot, press_and_show, profile_bytes,
                      read_profile, screen_sizes, start_from_normal_list, tap_until_log, wait_for_menu, wait_game_time)
@@ -99,11 +102,21 @@ def plate_region(width, height):
 def panel_text_region(width, height):
     """The panel's result box, shrunk a little to stay clear of its rounded edge."""
     x, y, w, h = PANEL_TEXT_BOX
-    region = Layout(width, height).stretched(x + 0.1 * w, y + 0.15 * h, x + 0.9 * w, y + 0.85 * h)
+    region = Layout(width, height).panel(x + 0.1 * w, y + 0.15 * h, x + 0.9 * w, y + 0.85 * h)
     return tuple(int(v) for v in region)
 
 
-class ResultsScreensTest(GameTestCase):
+def keys_region(layout):
+    """The results panel's key hints: their picture keeps its middle on the
+    panel's reference x and is sized by the window's height."""
+    x, y, w, h = MENUS["resultsKeys"]
+    centre = layout.panel(x + w / 2.0, y, x + w / 2.0, y + h)[0]
+    return (int(centre - w / 2.0 * layout.sy), int(y * layout.sy), int(w * layout.sy), int(h * layout.sy))
+
+
+class ResultsScreensTest(MenuScreensWalk, GameTestCase):
+    """The panel's checks are those of the menu screens' walk (its pause and
+    explore results)."""
 
     def test_final_stage_and_results(self):
         for size in screen_sizes():
@@ -171,8 +184,14 @@ class ResultsScreensTest(GameTestCase):
         layout = Layout(width, height)
         for name in ("breakdownTable", "breakdownChart"):
             x, y, w, h = MENUS[name]
-            region = tuple(int(v) for v in layout.stretched(x, y, x + w, y + h))
+            region = tuple(int(v) for v in layout.panel(x, y, x + w, y + h))
             self.assertGreater(image_stats(results, region)[1], 0.08, "%s empty at %dx%d" % ((name,) + size))
+        # The keys under the result line, all within the light box; the panel
+        # stays on the board, off the dark sides of a wide window.
+        self.assertGreater(image_stats(results, keys_region(layout))[1], 0.08, "no keys shown at %dx%d" % size)
+        self.assertWordsInside(results, layout, PANEL_TEXT_BOX, "the result line and keys")
+        self.assertSidesDark(results, layout, "the results panel")
+        self.assertButtonWords(results, layout, "MENU")
         self.assertIn("miss", watch.kinds, "no miss mark seen at %dx%d" % size)
         self.assertTrue(watch.kinds & {"early", "in-time", "late"}, "no catch mark seen at %dx%d" % size)
         run.close_window()

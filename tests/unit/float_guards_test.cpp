@@ -67,9 +67,14 @@ TEST(FloatToInt, WorldListsAndDotsBarForAnyFloat)
     EXPECT_EQ(worldTimeListText(notANumber, 50.0f), "locked");
     EXPECT_EQ(worldTimeListText(0.99f, 50.0f), "locked");
     EXPECT_EQ(worldTimeListText(1.0f, 50.0f), "50.0s");
-    EXPECT_EQ(worldTimeListText(1.0f, notANumber), "0.0s");
-    EXPECT_EQ(worldTimeListText(1.0f, -1.0f), "0.0s");
-    EXPECT_EQ(worldScoreListText(0.0f), " ");
+    // Completed but never explored (or a time that is no time) says so, quietly.
+    for (const float none : {0.0f, notANumber, -1.0f}) {
+        EXPECT_EQ(worldTimeListText(1.0f, none), "not yet");
+        EXPECT_TRUE(worldTimeIsQuiet(1.0f, none));
+    }
+    EXPECT_TRUE(worldTimeIsQuiet(notANumber, 50.0f));
+    EXPECT_FALSE(worldTimeIsQuiet(1.0f, 50.0f));
+    EXPECT_EQ(worldScoreListText(0.0f), "not yet");
     EXPECT_EQ(worldScoreListText(1520.0f), "1520");
 
     struct Case { unsigned width; float progress; int columns; };

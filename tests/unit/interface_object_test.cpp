@@ -4,6 +4,7 @@
 #include "board/anim_tables.h"
 #include "board/tutorial_layout.h"
 #include "ui/label_anchors.h"
+#include "ui/menu_hit_tests.h"
 #include "interface_window_fixture.h"
 #include <cmath>
 #include <fstream>
@@ -26,7 +27,7 @@ TEST_F(InterfaceWindowTest, StartsOnTheMainMenuWithAFreshProfile)
     EXPECT_FALSE(iface->level->panel.shown);
     EXPECT_FLOAT_EQ(iface->layout.aspectRatio, W / H);
     EXPECT_EQ(iface->makingOf.makingOfTextures.size(), 19u);
-    EXPECT_EQ(iface->labelSprites.size(), 17u);
+    EXPECT_EQ(iface->labelSprites.size(), 18u);
     EXPECT_EQ(iface->records.worldScoreTexts.size(), 4u);
     EXPECT_EQ(iface->records.worldTimeTexts.size(), 4u);
     EXPECT_TRUE(iface->noWorldOpen());
@@ -60,9 +61,13 @@ TEST_F(InterfaceWindowTest, RunResultSetsFlagsTextsAndStartsTheResultsOnce)
     EXPECT_FALSE(view.panel.moved);
     EXPECT_EQ(iface->levelPanel.resultText.getString().toAnsiString(), "Score: 1520");
     EXPECT_EQ(iface->records.worldScoreTexts[3]->getString().toAnsiString(), "1520");
-    EXPECT_EQ(iface->records.worldScoreTexts[0]->getString().toAnsiString(), " ");
-    EXPECT_EQ(iface->records.worldTimeTexts[3]->getString().toAnsiString(), "0.0s");   // open, never explored
+    EXPECT_EQ(iface->records.worldScoreTexts[0]->getString().toAnsiString(), "not yet");
+    EXPECT_EQ(iface->records.worldTimeTexts[3]->getString().toAnsiString(), "not yet");   // open, never explored
     EXPECT_EQ(iface->records.worldTimeTexts[0]->getString().toAnsiString(), "locked");
+    // Words stand in for values quieter than the values themselves.
+    EXPECT_LT(iface->records.worldTimeTexts[0]->getCharacterSize(), iface->records.worldScoreTexts[3]->getCharacterSize());
+    EXPECT_EQ(iface->records.worldTimeTexts[3]->getFillColor(), iface->records.worldScoreTexts[0]->getFillColor());
+    EXPECT_NE(iface->records.worldTimeTexts[3]->getFillColor(), iface->records.worldScoreTexts[3]->getFillColor());
     EXPECT_TRUE(view.panel.opening);
     EXPECT_TRUE(view.panel.shown);
 
@@ -110,9 +115,8 @@ TEST_F(InterfaceWindowTest, SidePanelSlidesInFromTheChosenSideAndLeavesTheSameWa
     EXPECT_EQ(iface->menus.slideProgress, 0.0f);
     EXPECT_EQ(iface->makingOf.makingOfPage, 0);
     // Rows follow the left column; row 0 is the top row.
-    EXPECT_FLOAT_EQ(iface->records.dotsSprites[0].getPosition().x, 179.0f * s + 533.0f * s);
+    EXPECT_FLOAT_EQ(iface->records.dotsSprites[0].getPosition().x, 179.0f * s + 660.0f * s);
     EXPECT_FLOAT_EQ(iface->records.dotsSprites[0].getPosition().y, 171.0f * s + 816.0f * s);
-    EXPECT_FLOAT_EQ(iface->records.worldScoreTexts[2]->getPosition().y, 171.0f * s + 1031.0f * s);
 
     iface->menus.creatureAnimating = true;
     iface->menus.panelMoved = false;
@@ -242,7 +246,7 @@ TEST_F(InterfaceWindowTest, PausePanelComesDownAndGoesBackUp)
     EXPECT_FLOAT_EQ(iface->levelPanel.pauseSprite.getPosition().y, -drop * 0.5f);
     slideLevelPanel(panel, *iface, 0.5f);
     EXPECT_EQ(iface->levelPanel.pauseSprite.getPosition().y, 0.0f);
-    EXPECT_FLOAT_EQ(iface->levelPanel.resultText.getPosition().y, ref(645));
+    EXPECT_FLOAT_EQ(iface->levelPanel.resultText.getPosition().y, ref(resultLineTop));
     EXPECT_TRUE(panel.moved);
     EXPECT_FALSE(panel.opening);
     EXPECT_TRUE(panel.shown);
@@ -353,7 +357,7 @@ TEST_F(InterfaceWindowTest, MenuCreatureCyclesAndStandsBesideItsRow)
         {1, false, int(-85 * s + 179 * s), int(796 * s + 171 * s)},     // world 1: top row
         {0, false, int(-85 * s + 179 * s), int(1159 * s + 171 * s)},    // world 0: bottom row
         {8, false, int(-85 * s + 179 * s), int(668 * s + 171 * s)},     // tutorial row
-        {3, true, int(604 * s + W - (300 + 179) * s), int(891 * s + 156 * s)},
+        {3, true, int(630 * s + exploreColumnLeft(W, H, 300)), int(891 * s + 156 * s)},
         {8, true, 0, int(2 * H)},                                       // no tutorial in explore
         {5, false, 0, int(2 * H)},
         {-2, true, 0, int(2 * H)},
@@ -430,7 +434,7 @@ TEST_F(InterfaceWindowTest, MenuGraphicsLoadWholeOrFailAtTheFirstMissingFile)
     picture("graphs/Menu/fondsNus/pause.png", 64, 48);
     picture("graphs/Menu/fondsNus/score.png", 40, 10);
     picture("graphs/Menu/fondsNus/side3.jpg", 64, 48);
-    for (int i = 0; i < 17; ++i) picture("graphs/Menu/texts/" + std::to_string(i) + ".png", 20, 10);
+    for (int i = 0; i < 18; ++i) picture("graphs/Menu/texts/" + std::to_string(i) + ".png", 20, 10);
     picture("graphs/Menu/texts/dots.png", 201, 10);
     picture("graphs/Tuto/tut7.png", 100, 20);
     std::filesystem::copy_file(systemFont, "graphs/SATELLITE.OTF");
@@ -484,30 +488,45 @@ TEST_F(InterfaceWindowTest, WorldGraphicsComeFromTheWorldsFiles)
     EXPECT_FALSE(iface->loadWorldGraphics(2, button, creatures));
 }
 
-TEST_F(InterfaceWindowTest, ExploreTimesStayInsideTheirRowBoxes)
+TEST_F(InterfaceWindowTest, ListValuesStandLevelWithTheirRowsInsideTheirBoxes)
 {
     if (!std::filesystem::exists(systemFont)) GTEST_SKIP() << "no OpenType font to stand in";
     sf::Font font;
     ASSERT_TRUE(font.loadFromFile(systemFont));
-    ASSERT_TRUE(iface->labelTextures[LabelExploreList].create(1500, 20));
-    const char* const words[] = {"locked", "95.5s", "12345678.9s"};
-    for (int i = 0; i < 3; ++i) {
-        sf::Text& time = *iface->records.worldTimeTexts[i];
-        time.setFont(font);
-        time.setCharacterSize(70);
-        time.setScale(s, s);
-        time.setString(words[i]);
+    ASSERT_TRUE(iface->labelTextures[LabelExploreList].create(static_cast<unsigned>(exploreListWidth), 20));
+    // By track: locked, a time, a very long time, completed but never explored.
+    iface->records.worldProgress = {0.5f, 1.0f, 1.0f, 1.0f};
+    iface->records.worldBestTime = {0.0f, 95.5f, 12345678.9f, 0.0f};
+    iface->records.worldBestScore = {0.0f, 1200.0f, 123456789.0f, 0.0f};
+    for (int i = 0; i < 4; ++i)
+        for (sf::Text* text : {iface->records.worldTimeTexts[i].get(), iface->records.worldScoreTexts[i].get()}) {
+            text->setFont(font);
+            text->setScale(s, s);
+        }
+    for (const bool explore : {true, false}) {
+        SCOPED_TRACE(explore ? "explore" : "normal");
+        iface->menus.hoveredSide = explore ? SideLeft : SideRight;
+        iface->openSidePanel();
+        iface->updatePanelSlide(1.0f);
+        const float list = explore ? exploreColumnLeft(W, H, exploreListWidth) : 179.0f * s;
+        const RowBoxSpan box = explore ? exploreRowBoxes : normalRowBoxes;
+        const float column = explore ? exploreTimeColumn : normalScoreColumn;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const sf::Text& text = explore ? *iface->records.worldTimeTexts[i] : *iface->records.worldScoreTexts[i];
+            const std::string words = text.getString().toAnsiString();
+            SCOPED_TRACE(words);
+            const sf::FloatRect at = text.getGlobalBounds();
+            EXPECT_GE(at.left, list + (box.left + 8.0f) * s);
+            EXPECT_LE(at.left + at.width, list + (box.right - 8.0f) * s);
+            // Level with the row's name, which is centred on the row's middle.
+            const float top = explore ? exploreListEdges[i] : normalListEdges[i + 1];
+            const float bottom = explore ? exploreListEdges[i + 1] : normalListEdges[i + 2];
+            EXPECT_NEAR(at.top + at.height / 2.0f, (top + bottom) / 2.0f * s, 1.0f);
+            // Short words are centred under the column's heading.
+            if (words.size() < 8) {
+                EXPECT_NEAR(at.left + at.width / 2.0f - list, column * s, 1.0f);
+            }
+        }
+        iface->menus.panelMoved = false;
     }
-    iface->menus.hoveredSide = SideLeft;
-    iface->openSidePanel();
-    iface->updatePanelSlide(1.0f);
-    const float list = W - (1500.0f + 179.0f) * s;
-    const float boxLeft = list + exploreRowBoxes.left * s;
-    for (int i = 0; i < 3; ++i) {
-        const sf::FloatRect at = iface->records.worldTimeTexts[i]->getGlobalBounds();
-        EXPECT_GE(at.left, boxLeft + 8.0f * s) << words[i];
-    }
-    // Short words are centred under the column's heading (but for the first glyph's bearing).
-    const sf::FloatRect locked = iface->records.worldTimeTexts[0]->getGlobalBounds();
-    EXPECT_NEAR(locked.left + locked.width / 2.0f - list, timeRows[0].x * s, 4.0f);
 }

@@ -87,6 +87,36 @@ TEST(PanelButtonAt, TwoButtonsInTheTopBand)
     // Scaled with the window: 300 reference pixels on a 1600 x 900 window.
     EXPECT_EQ(panelButtonAt(300.0f * 1600 / 2048, rowY(300, 900), 1600, 900), 1);
     EXPECT_EQ(panelButtonAt(1600.0f * 1600 / 2048, rowY(300, 900), 1600, 900), 2);
+    // Wider than the board: the panel, and so its buttons, stand on the 1920-wide
+    // board in the middle of a 2560 x 1080 window, not on its dark sides.
+    struct WideCase { float referenceX; int button; };
+    for (const WideCase& c : {WideCase{243, 1}, WideCase{520, 1}, WideCase{1525, 2}, WideCase{1867, 2},
+                              WideCase{242, 0}, WideCase{1868, 0}}) {
+        const float x = 320.0f + c.referenceX * 1920.0f / 2048.0f;
+        EXPECT_EQ(panelButtonAt(x, rowY(300, 1080), 2560, 1080), c.button) << c.referenceX;
+        EXPECT_FLOAT_EQ(panelToWindowX(c.referenceX, 2560, 1080), x);
+    }
+    EXPECT_EQ(panelButtonAt(300.0f * 2560 / 2048, rowY(300, 1080), 2560, 1080), 0);   // where it would be stretched
+}
+
+TEST(ExploreColumnLeft, TheRowBoxesStandBetweenTheBackMarginsAtEveryShape)
+{
+    struct Shape { float width, height; };
+    for (const Shape& shape : {Shape{1280, 1024}, Shape{1280, 800}, Shape{1920, 1080}, Shape{2560, 1080},
+                               Shape{3840, 2160}, Shape{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+        const float s = shape.height / 1536.0f;
+        const float left = exploreColumnLeft(shape.width, shape.height, exploreListWidth);
+        // A click anywhere on a row box picks the row: the boxes are clear of both back margins.
+        EXPECT_GT(left + exploreRowBoxes.left * s, exploreListMargins.left * shape.width / 2048.0f);
+        EXPECT_LT(left + exploreRowBoxes.right * s, exploreListMargins.right * shape.width / 2048.0f);
+        // With room to spare the list stands in the middle of the paper right of the back strip.
+        const float paperLeft = exploreBackStrip * shape.width / 2048.0f;
+        const float gapLeft = left - paperLeft, gapRight = shape.width - (left + exploreListWidth * s);
+        if (shape.width / shape.height > 1.5f) {
+            EXPECT_NEAR(gapLeft, gapRight, 1.0f);
+        }
+    }
 }
 
 TEST(ExploreListItemAt, RowsMarginsAndLocks)

@@ -23,6 +23,7 @@ protected:
         iface->layout.referenceWidth = 1600.0f;
         iface->layout.boardScale = W / 1600.0f;
         iface->layout.boardOffset = 171.0f;
+        iface->layout.boardFit = fitBoard(W, H);
         iface->layout.uiScale = s;
         iface->layout.pauseDrop = s * 1122.0f;
     }

@@ -201,16 +201,18 @@ const std::vector<Page>& pages()
         {"GLITCHES",
          {"A miss shakes the music: a stutter, a wobble,", "a fade or a gate, for a moment, then back in step."},
          [](Canvas& c, const TextWriter& text) {
+             // Each wave has its caption in a column of its own on the right, clear of the wave.
+             const float waveWidth = 1300, captionLeft = artLeft + waveWidth + 60;
              auto sine = [](float t) { return std::sin(2 * pi * 12 * t); };
-             wave(c, artLeft, artTop + 120, 1400, 80, routeColour(2), sine);
-             text.write(c, "in step", artLeft, artTop + 40, 40, soft);
+             wave(c, artLeft, artTop + 120, waveWidth, 80, routeColour(2), sine);
+             text.write(c, "in step", captionLeft, artTop + 120 + 40 * 0.36f, 40, soft);
              // The same wave with a stutter where the miss is: one short piece played over and over.
-             wave(c, artLeft, artTop + 360, 1400, 80, routeColour(0), [sine](float t) {
+             wave(c, artLeft, artTop + 360, waveWidth, 80, routeColour(0), [sine](float t) {
                  bool stutter = t > 0.4f && t < 0.6f;
                  return stutter ? sine(0.4f + std::fmod(t - 0.4f, 0.025f)) * 1.2f : sine(t);
              });
-             c.fill(rectShape(artLeft + 560, artTop + 250, 280, 220), rgb(232, 78, 64, 40));
-             text.write(c, "a miss", artLeft + 600, artTop + 290, 40, rgb(170, 50, 40));
+             c.fill(rectShape(artLeft + 0.37f * waveWidth, artTop + 250, 0.26f * waveWidth, 220), rgb(232, 78, 64, 40));
+             text.write(c, "a miss", captionLeft, artTop + 360 + 40 * 0.36f, 40, rgb(170, 50, 40));
          }},
         {"THE GAUGES",
          {"Eleven segments per route show how well you keep it.",

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,9 +91,9 @@ Canvas sidePicture(bool explore)
     c.verticalGradient(0, referenceCanvasHeight, explore ? rgb(244, 249, 253) : rgb(253, 250, 242),
                        explore ? rgb(222, 234, 246) : rgb(246, 234, 216));
     // Narrower than the pointer's back margins (exploreListMargins.left,
-    // normalListMargins.right): on 5:4 screens the lists reach into them.
+    // normalListMargins.right): on 5:4 screens the normal list reaches into them.
     if (explore)
-        c.fill(rectShape(0, 0, 210, referenceCanvasHeight), rgb(200, 214, 232));
+        c.fill(rectShape(0, 0, exploreBackStrip, referenceCanvasHeight), rgb(200, 214, 232));
     else
         c.fill(rectShape(1990, 0, referenceCanvasWidth - 1990, referenceCanvasHeight), rgb(236, 214, 186));
     return c;
@@ -166,6 +168,49 @@ Canvas backArrow(const TextWriter& text, bool pointsRight)
     return c;
 }
 
+// A key cap with its name on it.
+void keyCap(Canvas& c, const TextWriter& text, float left, float top, float width, float height,
+            const std::string& key)
+{
+    const float radius = height * 0.22f;
+    Shape cap = roundRectShape(left, top, width, height, radius);
+    c.fill(roundRectShape(left, top + height * 0.09f, width, height, radius), rgb(120, 110, 140));
+    c.fill(cap, rgb(250, 248, 244));
+    c.outline(cap, 4, rgb(60, 50, 80));
+    int size = int(height * 0.53f);
+    while (size > 16 && text.width(key, size) > width - 20)
+        --size;
+    text.writeCentred(c, key, left + width / 2, top + height / 2 + size * 0.36f, size, rgb(40, 34, 56));
+}
+
+// A key cap with its name, and what the key does beside it; returns where the words end.
+float keyHint(Canvas& c, const TextWriter& text, float left, float top, const std::string& key,
+              const std::string& action, float capWidth = 136, float capHeight = 64, int letters = 36)
+{
+    keyCap(c, text, left, top, capWidth, capHeight, key);
+    const float wordsLeft = left + capWidth + 14;
+    text.write(c, action, wordsLeft, top + capHeight / 2 + letters * 0.36f, letters, rgb(40, 34, 56));
+    return wordsLeft + text.width(action, letters);
+}
+
+// A line of key hints from `left`, each after the last with a gap.
+void keyLine(Canvas& c, const TextWriter& text, float left, float top,
+             const std::vector<std::pair<std::string, std::string>>& hints, float capHeight = 52, int letters = 34)
+{
+    for (const auto& hint : hints)
+        left = keyHint(c, text, left, top, hint.first, hint.second, 128, capHeight, letters) + 48;
+}
+
+// The width of such a line, to centre it.
+float keyLineWidth(const TextWriter& text, const std::vector<std::pair<std::string, std::string>>& hints,
+                   int letters = 34)
+{
+    float width = -48;
+    for (const auto& hint : hints)
+        width += 128 + 14 + text.width(hint.second, letters) + 48;
+    return width;
+}
+
 // The rows of a world list: one rounded box cut by separator lines that run
 // from edge to edge, the rows tinted in turn. `bands` are the row edges in the
 // label's own pixels.
@@ -194,29 +239,33 @@ constexpr int dotsCount = 10;
 
 // Label 4: the world list of normal mode, laid over the right side panel.
 // Its pixels are the reference canvas less the column's origin
-// (listColumnInset, normalListTop).
+// (listColumnInset, normalListTop). Each row starts with the key that starts
+// it; the keys that work on the marked row are under the list.
 Canvas normalList(const TextWriter& text)
 {
     const float top = normalListTop;   // where the game puts the picture's top
-    Canvas c(1700, 1280);
+    Canvas c(1700, 1360);
     text.write(c, "NORMAL MODE", 40, 260, 110, ink);
     text.write(c, "catch the beat, build the music", 44, 340, 48, rgb(90, 84, 110));
     float bands[normalListEdges.size()];
     for (size_t i = 0; i < normalListEdges.size(); ++i)
         bands[i] = normalListEdges[i] - top;
-    text.writeCentred(c, "PROGRESS", 533 + dotsStep * dotsCount / 2, bands[0] - 30, 44, ink);
-    text.writeCentred(c, "BEST SCORE", 1456 + 80, bands[0] - 30, 44, ink);
-    rowBoxes(c, bands, 5, 30, 1670, rgb(236, 226, 210));
+    const float dotsLeft = dotsRows[0].x;
+    text.writeCentred(c, "PROGRESS", dotsLeft + dotsStep * dotsCount / 2, bands[0] - 30, 44, ink);
+    text.writeCentred(c, "BEST SCORE", normalScoreColumn, bands[0] - 30, 44, ink);
+    rowBoxes(c, bands, 5, normalRowBoxes.left, normalRowBoxes.right, rgb(236, 226, 210));
     auto titleIn = [&](const std::string& words, int row, int size) {
-        text.write(c, words, 70, (bands[row] + bands[row + 1]) / 2 + size * 0.36f, size, ink);
+        const float middle = (bands[row] + bands[row + 1]) / 2;
+        keyCap(c, text, rowKeyLeft, middle - rowKeyHeight / 2, rowKeyWidth, rowKeyHeight, std::to_string(row));
+        text.write(c, words, rowTitleLeft, middle + size * 0.36f, size, ink);
     };
-    // One size for every world's title, the largest that ends before the dots.
+    // One size for every world's title, the largest that ends well before the dots.
     auto worldTitle = [](int row) {
         return "WORLD " + std::to_string(row + 1) + "  " + worldWords[rowWorld[size_t(row)]];
     };
     int titleSize = 52;
     for (int row = 0; row < 4; ++row)
-        while (titleSize > 20 && 70 + text.width(worldTitle(row), titleSize) > dotsRows[size_t(row)].x - 24)
+        while (titleSize > 20 && rowTitleLeft + text.width(worldTitle(row), titleSize) > dotsRows[size_t(row)].x - 48)
             --titleSize;
     titleIn("TUTORIAL", 0, 60);
     for (int row = 0; row < 4; ++row) {
@@ -230,28 +279,34 @@ Canvas normalList(const TextWriter& text)
             c.outline(socket, 2.5f, rgb(150, 138, 160));
         }
     }
+    keyLine(c, text, normalRowBoxes.left + 10, bands[5] + 26,
+            {{"UP DOWN", "mark a row"}, {"RETURN", "start it"}, {"ESCAPE", "back"}});
     c.inkOverWhite();
     return c;
 }
 
-// Label 5: the world list of explore mode, laid over the left side panel. The
-// game centres the best times (or "locked") under the heading, at timeRows' x.
+// Label 5: the world list of explore mode, laid over the left side panel: like
+// the normal list, each row's key and name, then its best time in a column
+// (the game writes the times, or a quiet word, centred under the heading).
 Canvas exploreList(const TextWriter& text)
 {
     const float top = exploreListTop;
-    Canvas c(1500, 1260);
-    text.write(c, "EXPLORE MODE", 300, 260, 110, ink);
-    text.write(c, "play on until the first miss on an empty gauge", 304, 340, 44, rgb(90, 84, 110));
+    Canvas c(int(exploreListWidth), 1340);
+    text.write(c, "EXPLORE MODE", 40, 260, 110, ink);
+    text.write(c, "play on until the first miss on an empty gauge", 44, 340, 44, rgb(90, 84, 110));
     float bands[exploreListEdges.size()];
     for (size_t i = 0; i < exploreListEdges.size(); ++i)
         bands[i] = exploreListEdges[i] - top;
-    text.writeCentred(c, "BEST TIME", timeRows[0].x, bands[0] - 30, 32, ink);
+    text.writeCentred(c, "BEST TIME", exploreTimeColumn, bands[0] - 30, 44, ink);
     rowBoxes(c, bands, 4, exploreRowBoxes.left, exploreRowBoxes.right, rgb(212, 224, 238));
     for (int row = 0; row < 4; ++row) {
-        float middle = (bands[row] + bands[row + 1]) / 2;
+        const float middle = (bands[row] + bands[row + 1]) / 2;
+        keyCap(c, text, rowKeyLeft, middle - rowKeyHeight / 2, rowKeyWidth, rowKeyHeight, std::to_string(row + 1));
         std::string name = "WORLD " + std::to_string(row + 1) + "  " + worldWords[rowWorld[size_t(row)]];
-        text.write(c, name, 760, middle + 52 * 0.36f, 52, ink);
+        text.write(c, name, rowTitleLeft, middle + 52 * 0.36f, 52, ink);
     }
+    keyLine(c, text, exploreRowBoxes.left + 10, bands[4] + 30,
+            {{"UP DOWN", "mark a world"}, {"RETURN", "explore it"}, {"ESCAPE", "back"}});
     c.inkOverWhite();
     return c;
 }
@@ -269,36 +324,25 @@ Canvas dotsBar()
     return c;
 }
 
-// Words stacked one letter a line, for the left button of the pause and
-// results panel (labels 8 and 11). The game keeps a label's middle at its
-// reference x but sizes it by the window's height, so only a label whose
-// middle is the button's middle stays on it at every screen shape: that
-// leaves it twice the distance from its anchor to the button's middle wide.
-Canvas stackedLabel(const TextWriter& text, const std::string& word, const Rgba& colour)
+// The left button's word of the pause and results panel (labels 8 and 11),
+// written across. The game keeps a label's middle at its reference x but
+// sizes it by the window's height: the picture is centred on the button and
+// narrow enough to stay on it at every screen shape (panelButtonWordWidth).
+Canvas buttonWord(const TextWriter& text, const std::string& word, const Rgba& colour)
 {
-    const ReferenceBox& button = panelButtons[0];
-    const float half = button.left + button.width / 2 - labelAnchors[8].x;
-    Canvas c(int(2 * half + 0.5f), 300);
-    const int size = 62;
-    const float step = 68;
-    float first = 150 - step * (word.size() - 1) / 2.f + size * 0.36f;
-    for (size_t i = 0; i < word.size(); ++i)
-        text.writeCentred(c, word.substr(i, 1), half, first + step * i, size, colour);
-    return c;
+    return wordLabel(text, int(panelButtonWordWidth), 300, word, 62, colour);
 }
 
-// A key cap with its name, and what the key does beside it.
-void keyHint(Canvas& c, const TextWriter& text, float top, const std::string& key, const std::string& action)
+// Label 17: the results panel's keys, one line at the foot of its light box.
+Canvas resultsKeys(const TextWriter& text)
 {
-    Shape cap = roundRectShape(8, top, 136, 64, 14);
-    c.fill(roundRectShape(8, top + 6, 136, 64, 14), rgb(120, 110, 140));
-    c.fill(cap, rgb(250, 248, 244));
-    c.outline(cap, 4, rgb(60, 50, 80));
-    int size = 34;
-    while (size > 16 && text.width(key, size) > 116)
-        --size;
-    text.writeCentred(c, key, 76, top + 32 + size * 0.36f, size, rgb(40, 34, 56));
-    text.write(c, action, 158, top + 32 + 36 * 0.36f, 36, rgb(40, 34, 56));
+    Canvas c{int(resultsKeysWidth), int(resultsKeysHeight)};
+    const std::vector<std::pair<std::string, std::string>> hints = {{"SPACE", "play again"},
+                                                                    {"ESCAPE", "world list"}};
+    // The caps' outline and shadow stay inside the picture.
+    const float capHeight = resultsKeysHeight - 10;
+    keyLine(c, text, (resultsKeysWidth - keyLineWidth(text, hints)) / 2, 3, hints, capHeight);
+    return c;
 }
 
 // Label 9: the pause panel's title, and under it, in the panel's white box,
@@ -307,8 +351,8 @@ Canvas pauseTitle(const TextWriter& text)
 {
     Canvas c(336, 640);
     text.writeCentred(c, "PAUSE", 168, 80 + 32, 88, rgb(40, 34, 56));
-    keyHint(c, text, 440, "SPACE", "resume");
-    keyHint(c, text, 530, "ESCAPE", "quit");
+    keyHint(c, text, 8, 440, "SPACE", "resume");
+    keyHint(c, text, 8, 530, "ESCAPE", "quit");
     return c;
 }
 
@@ -355,14 +399,15 @@ void writeLabels(FolderOutput& out, const TextWriter& text)
     out.save(backArrow(text, true), "6.png");
     out.save(backArrow(text, false), "7.png");
     // Pause and results panel: buttons span x 242-521 and 1524-1868 from y 165.
-    out.save(stackedLabel(text, "QUIT", light), "8.png");
+    out.save(buttonWord(text, "QUIT", light), "8.png");
     out.save(pauseTitle(text), "9.png");
     out.save(wordLabel(text, 392, 300, "RESUME", 60, light, 48 + 172), "10.png");
-    out.save(stackedLabel(text, "MENU", light), "11.png");
+    out.save(buttonWord(text, "MENU", light), "11.png");
     out.save(wordLabel(text, 732, 160, "RESULTS", 100, dark), "12.png");
     out.save(wordLabel(text, 392, 300, "RETRY", 64, light, 48 + 172), "13.png");
     out.save(inked(wordLabel(text, 698, 120, "NEW RECORD!", 90, rgb(150, 30, 40))), "14.png");
     out.save(twoLines(text, 478, 200, "LEVEL", "COMPLETE", 100, dark), "15.png");
     out.save(inked(twoLines(text, 716, 190, "WORLD COMPLETED", "NEW RECORD!", 76, rgb(150, 30, 40))), "16.png");
+    out.save(resultsKeys(text), "17.png");
     out.save(dotsBar(), "dots.png");
 }
