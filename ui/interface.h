@@ -160,6 +160,10 @@ private:
     // Labels keep their picture centre at the reference x, scaled by the window width.
     void placeLabel(int label, float dx, float dy);
     void placePanelContents();
-    float letterbox() const;
+    // Where a making-of page stands in the window.
+    PictureFit pageFit() const;
+    // A making-of page, with its left and right edge columns drawn out to the
+    // window's sides when the page is narrower than the window.
+    void drawPage(sf::RenderTarget& target, const sf::Sprite& page, const sf::RenderStates& states) const;
     void releaseMakingOfSlide(int k);
 };

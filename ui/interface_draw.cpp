@@ -11,13 +11,17 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
     const int S = screen;
 
     // The side panel lies behind the menu background, which slides away from it.
-    if (S == MainMenu || S == WorldSelect) target.draw(menus.sidePanelSprite, states);
+    const bool bookPanel = menus.hoveredSide == SideBottom;
+    if (S == MainMenu || S == WorldSelect) {
+        if (bookPanel) drawPage(target, menus.sidePanelSprite, states);
+        else target.draw(menus.sidePanelSprite, states);
+    }
     if (S == MakingOf) {
         if (menus.panelOpening || menus.panelClosing) {
-            target.draw(menus.sidePanelSprite, states);
+            drawPage(target, menus.sidePanelSprite, states);
         } else {
-            if (makingOf.pageForward || makingOf.pageBack) target.draw(makingOf.nextPageSprite, plain);
-            target.draw(makingOf.pageSprite, plain);
+            if (makingOf.pageForward || makingOf.pageBack) drawPage(target, makingOf.nextPageSprite, plain);
+            drawPage(target, makingOf.pageSprite, plain);
             if (makingOf.makingOfPage == 0 && !makingOf.pageForward) target.draw(makingOf.volumeAnimSprite, plain);
         }
     }
@@ -76,4 +80,26 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
         if (flash > 0 && flash <= 2) target.draw(pictures[flash + 4], states);
         if (tutorial.tutorialStep >= 0) target.draw(pictures[std::min(tutorial.tutorialStep, 4)], states);
     }
+}
+
+void Interface::drawPage(sf::RenderTarget& target, const sf::Sprite& page, const sf::RenderStates& states) const
+{
+    target.draw(page, states);
+    const PictureFit fit = pageFit();
+    const sf::Texture* texture = page.getTexture();
+    if (fit.left <= 0.0f || texture == nullptr) return;
+    // The page's ground goes on to the window's sides: its first and last
+    // columns, drawn out, travel with it when it slides.
+    const sf::Vector2u size = texture->getSize();
+    const sf::Vector2f at = page.getPosition();
+    const float pageWidth = static_cast<float>(size.x) * page.getScale().x;
+    const float sideWidth = fit.left + 1.0f;
+    sf::Sprite side(*texture);
+    side.setScale(sideWidth, page.getScale().y);
+    side.setTextureRect(sf::IntRect(0, 0, 1, static_cast<int>(size.y)));
+    side.setPosition(at.x - sideWidth, at.y);
+    target.draw(side, states);
+    side.setTextureRect(sf::IntRect(static_cast<int>(size.x) - 1, 0, 1, static_cast<int>(size.y)));
+    side.setPosition(at.x + pageWidth, at.y);
+    target.draw(side, states);
 }
