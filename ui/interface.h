@@ -162,8 +162,8 @@ private:
     void placePanelContents();
     // Where a making-of page stands in the window.
     PictureFit pageFit() const;
-    // A making-of page, with its left and right edge columns drawn out to the
-    // window's sides when the page is narrower than the window.
+    // A making-of page, with its outer columns drawn out to the window's sides
+    // when it is narrower than the window, its outer rows when it is lower.
     void drawPage(sf::RenderTarget& target, const sf::Sprite& page, const sf::RenderStates& states) const;
     void releaseMakingOfSlide(int k);
 };

@@ -87,19 +87,33 @@ void Interface::drawPage(sf::RenderTarget& target, const sf::Sprite& page, const
     target.draw(page, states);
     const PictureFit fit = pageFit();
     const sf::Texture* texture = page.getTexture();
-    if (fit.left <= 0.0f || texture == nullptr) return;
-    // The page's ground goes on to the window's sides: its first and last
-    // columns, drawn out, travel with it when it slides.
-    const sf::Vector2u size = texture->getSize();
+    if (texture == nullptr) return;
+    // The page's ground goes on to the window's edges where the page does not
+    // reach them: its outer columns (or rows), drawn out, travel with it.
+    const sf::Vector2i size(texture->getSize());
     const sf::Vector2f at = page.getPosition();
-    const float pageWidth = static_cast<float>(size.x) * page.getScale().x;
-    const float sideWidth = fit.left + 1.0f;
-    sf::Sprite side(*texture);
-    side.setScale(sideWidth, page.getScale().y);
-    side.setTextureRect(sf::IntRect(0, 0, 1, static_cast<int>(size.y)));
-    side.setPosition(at.x - sideWidth, at.y);
-    target.draw(side, states);
-    side.setTextureRect(sf::IntRect(static_cast<int>(size.x) - 1, 0, 1, static_cast<int>(size.y)));
-    side.setPosition(at.x + pageWidth, at.y);
-    target.draw(side, states);
+    const sf::Vector2f scale = page.getScale();
+    const float pageWidth = static_cast<float>(size.x) * scale.x;
+    const float pageHeight = static_cast<float>(size.y) * scale.y;
+    sf::Sprite edge(*texture);
+    if (fit.left > 0.0f) {
+        const float sideWidth = fit.left + 1.0f;
+        edge.setScale(sideWidth, scale.y);
+        edge.setTextureRect(sf::IntRect(0, 0, 1, size.y));
+        edge.setPosition(at.x - sideWidth, at.y);
+        target.draw(edge, states);
+        edge.setTextureRect(sf::IntRect(size.x - 1, 0, 1, size.y));
+        edge.setPosition(at.x + pageWidth, at.y);
+        target.draw(edge, states);
+    }
+    if (fit.top > 0.0f) {
+        const float bandHeight = fit.top + 1.0f;
+        edge.setScale(scale.x, bandHeight);
+        edge.setTextureRect(sf::IntRect(0, 0, size.x, 1));
+        edge.setPosition(at.x, at.y - bandHeight);
+        target.draw(edge, states);
+        edge.setTextureRect(sf::IntRect(0, size.y - 1, size.x, 1));
+        edge.setPosition(at.x, at.y + pageHeight);
+        target.draw(edge, states);
+    }
 }

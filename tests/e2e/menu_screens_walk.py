@@ -200,10 +200,9 @@ class MenuScreensWalk:
 
     def assertPageWhole(self, shot, layout, page):
         """A making-of page shows its title clear of the window's top, its page
-        number and both arrows on screen, and no dark sides beside it."""
-        page_top = max(0, int(layout.page(0, 0, 0, 0)[1]))   # below a black band on screens taller than 4:3
+        number and both arrows on screen, and no dark band at any edge."""
         line_y = layout.page(0, 450, 0, 450)[1]
-        title = box_of(shot, (0, page_top, layout.w, line_y - page_top), dark, layout.step)
+        title = box_of(shot, (0, 0, layout.w, line_y), dark, layout.step)
         self.assertIsNotNone(title, "no title on page %d" % page)
         self.assertGreater(title[1], 0.05 * layout.h, "page %d's title touches the window's top" % page)
         for what, (left, right) in (("left arrow", (70, 150)), ("page number", (900, 1150)),
@@ -212,9 +211,9 @@ class MenuScreensWalk:
             self.assertTrue(0 <= region[0] and region[0] + region[2] <= layout.w and region[1] + region[3] <= layout.h,
                             "page %d's %s is off the screen" % (page, what))
             self.assertIsNotNone(box_of(shot, region, book_ink, layout.step), "no %s on page %d" % (what, page))
-        for edge in (0, layout.w - 4):
-            self.assertGreater(image_stats(shot, (edge, 0, 4, layout.h))[0], 0.8,
-                               "page %d leaves the window's side dark" % page)
+        for edge in ((0, 0, 4, layout.h), (layout.w - 4, 0, 4, layout.h), (0, 0, layout.w, 4),
+                     (0, layout.h - 4, layout.w, 4)):
+            self.assertGreater(image_stats(shot, edge)[0], 0.8, "page %d leaves a dark band at %r" % (page, edge))
 
     def assertButtonWords(self, shot, layout, word):
         """The light words of both buttons sit on their buttons' middles."""
