@@ -2,11 +2,11 @@
 #include "app/menu_frame.h"
 
 #include "app/pointer_events.h"
-#include "board/board_fit.h"
 #include "game/game.h"
 #include "base/world_tables.h"
 #include "ui/interface.h"
 #include "ui/menu_choices.h"
+#include "ui/menu_hit_tests.h"
 #include "ui/menu_layout.h"
 #include "ui/screens.h"
 
@@ -219,7 +219,6 @@ void makingOfClick(Frame& frame)
     const sf::Vector2f mouse = frame.mouse();
     const float W = iface.layout.windowWidth;
     const float H = iface.layout.windowHeight;
-    const float letterbox = pictureLetterbox(W, H);
     // The top fifth closes the book and does nothing else: a page turned by the
     // same click would still be sliding when the main menu came back.
     if (mouse.y < 0.2f * H) {
@@ -234,19 +233,13 @@ void makingOfClick(Frame& frame)
         frame.game.toggleMute();
         frame.outcome.menuVolumes = true;
     }
-    const ReferenceBox& box = resetRecordsBox;
-    const sf::FloatRect resetBox(box.left * W / referenceCanvasWidth, box.top * W / referenceCanvasWidth - letterbox,
-                                 box.width * W / referenceCanvasWidth, box.height * W / referenceCanvasWidth);
-    if (firstPage && resetBox.contains(mouse)) {
+    if (firstPage && resetRecordsBoxAt(mouse.x, mouse.y, W, H)) {
         iface.resetRecords();
         frame.error();
     }
-    if (mouse.x > 0.85f * W) {
-        iface.turnMakingOfPage(true);
-        frame.click();
-    }
-    if (mouse.x < 0.15f * W) {
-        iface.turnMakingOfPage(false);
+    const int turn = makingOfTurnAt(mouse.x, W, H);
+    if (turn != 0) {
+        iface.turnMakingOfPage(turn > 0);
         frame.click();
     }
 }

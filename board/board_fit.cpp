@@ -17,3 +17,14 @@ float pictureLetterbox(float windowWidth, float windowHeight)
 {
     return (windowWidth * referenceCanvasHeight / referenceCanvasWidth - windowHeight) * 0.5f;
 }
+
+PictureFit fitPicture(float windowWidth, float windowHeight, float bandTop, float bandBottom)
+{
+    const float byWidth = windowWidth / referenceCanvasWidth;
+    const float band = bandBottom - bandTop;
+    // Compared without rounding, so a screen that shows the band exactly keeps the full width.
+    if (static_cast<double>(band) * windowWidth <= static_cast<double>(windowHeight) * referenceCanvasWidth)
+        return {byWidth, 0.0f, -pictureLetterbox(windowWidth, windowHeight)};
+    const float scale = windowHeight / band;
+    return {scale, std::round((windowWidth - referenceCanvasWidth * scale) / 2.0f), -bandTop * scale};
+}

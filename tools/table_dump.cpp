@@ -260,6 +260,8 @@ void menus(Json& json)
     json.endList();
     json.key("resetRecordsBox");
     box(json, resetRecordsBox);
+    json.key("makingOfBand");
+    json.list(std::array<float, 2>{makingOfBandTop, makingOfBandBottom});
     json.key("medallion");
     json.beginObject();
     json.key("size");

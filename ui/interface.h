@@ -164,6 +164,10 @@ private:
     // A list row's value on its column, level with the row's name, inside its box (list pixels).
     void placeRowValue(sf::Text& text, float columnLeft, float centre, float rowMiddle, float boxLeft,
                        float boxRight) const;
-    float letterbox() const;
+    // Where a making-of page stands in the window.
+    PictureFit pageFit() const;
+    // A making-of page, with its outer columns drawn out to the window's sides
+    // when it is narrower than the window, its outer rows when it is lower.
+    void drawPage(sf::RenderTarget& target, const sf::Sprite& page, const sf::RenderStates& states) const;
     void releaseMakingOfSlide(int k);
 };

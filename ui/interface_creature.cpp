@@ -18,13 +18,11 @@ void Interface::placeVolumeFrame(int frame)
 {
     const sf::Vector2i offset = interfaceFrameOffset(frame);
     const float s = layout.uiScale;
-    // The icon's reference point lies on the making-of slide, which follows the window width.
-    const float L = letterbox();
-    const float W = layout.windowWidth;
+    // The icon's reference point lies on the making-of slide.
+    const PictureFit page = pageFit();
     makingOf.volumeAnimSprite.setPosition(
-        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.x) + volumeIconAt.x * W / referenceCanvasWidth)),
-        static_cast<float>(
-            static_cast<int>(s * static_cast<float>(offset.y) + volumeIconAt.y * W / referenceCanvasWidth - L)));
+        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.x) + page.left + volumeIconAt.x * page.scale)),
+        static_cast<float>(static_cast<int>(s * static_cast<float>(offset.y) + volumeIconAt.y * page.scale + page.top)));
     makingOf.volumeAnimSprite.setTexture(makingOf.volumeAnimTexture);
     makingOf.volumeAnimSprite.setTextureRect(scaledRect(interfaceFrameRect(frame), layout.frameRectScale));
 }

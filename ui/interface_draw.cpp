@@ -12,13 +12,17 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
     const int S = screen;
 
     // The side panel lies behind the menu background, which slides away from it.
-    if (S == MainMenu || S == WorldSelect) target.draw(menus.sidePanelSprite, states);
+    const bool bookPanel = menus.hoveredSide == SideBottom;
+    if (S == MainMenu || S == WorldSelect) {
+        if (bookPanel) drawPage(target, menus.sidePanelSprite, states);
+        else target.draw(menus.sidePanelSprite, states);
+    }
     if (S == MakingOf) {
         if (menus.panelOpening || menus.panelClosing) {
-            target.draw(menus.sidePanelSprite, states);
+            drawPage(target, menus.sidePanelSprite, states);
         } else {
-            if (makingOf.pageForward || makingOf.pageBack) target.draw(makingOf.nextPageSprite, plain);
-            target.draw(makingOf.pageSprite, plain);
+            if (makingOf.pageForward || makingOf.pageBack) drawPage(target, makingOf.nextPageSprite, plain);
+            drawPage(target, makingOf.pageSprite, plain);
             if (makingOf.makingOfPage == 0 && !makingOf.pageForward) target.draw(makingOf.volumeAnimSprite, plain);
         }
     }
@@ -76,5 +80,41 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
         const int flash = tutorial.tutorialFlash;
         if (flash > 0 && flash <= 2) target.draw(pictures[flash + 4], states);
         if (tutorial.tutorialStep >= 0) target.draw(pictures[tutorialPictureOfStep(tutorial.tutorialStep)], states);
+    }
+}
+
+void Interface::drawPage(sf::RenderTarget& target, const sf::Sprite& page, const sf::RenderStates& states) const
+{
+    target.draw(page, states);
+    const PictureFit fit = pageFit();
+    const sf::Texture* texture = page.getTexture();
+    if (texture == nullptr) return;
+    // The page's ground goes on to the window's edges where the page does not
+    // reach them: its outer columns (or rows), drawn out, travel with it.
+    const sf::Vector2i size(texture->getSize());
+    const sf::Vector2f at = page.getPosition();
+    const sf::Vector2f scale = page.getScale();
+    const float pageWidth = static_cast<float>(size.x) * scale.x;
+    const float pageHeight = static_cast<float>(size.y) * scale.y;
+    sf::Sprite edge(*texture);
+    if (fit.left > 0.0f) {
+        const float sideWidth = fit.left + 1.0f;
+        edge.setScale(sideWidth, scale.y);
+        edge.setTextureRect(sf::IntRect(0, 0, 1, size.y));
+        edge.setPosition(at.x - sideWidth, at.y);
+        target.draw(edge, states);
+        edge.setTextureRect(sf::IntRect(size.x - 1, 0, 1, size.y));
+        edge.setPosition(at.x + pageWidth, at.y);
+        target.draw(edge, states);
+    }
+    if (fit.top > 0.0f) {
+        const float bandHeight = fit.top + 1.0f;
+        edge.setScale(scale.x, bandHeight);
+        edge.setTextureRect(sf::IntRect(0, 0, size.x, 1));
+        edge.setPosition(at.x, at.y - bandHeight);
+        target.draw(edge, states);
+        edge.setTextureRect(sf::IntRect(0, size.y - 1, size.x, 1));
+        edge.setPosition(at.x, at.y + pageHeight);
+        target.draw(edge, states);
     }
 }

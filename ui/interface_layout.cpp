@@ -12,9 +12,9 @@ float ease(float t)
     return 1.0f / (std::exp(7.0f * (2.0f * t - 1.0f)) + 1.0f);
 }
 
-float Interface::letterbox() const
+PictureFit Interface::pageFit() const
 {
-    return pictureLetterbox(layout.windowWidth, layout.windowHeight);
+    return makingOfPageFit(layout.windowWidth, layout.windowHeight);
 }
 
 void Interface::placeLabel(int label, float dx, float dy)

@@ -115,10 +115,11 @@ bool Interface::loadMenuGraphics()
     levelPanel.breakdown.build(font, layout);
     menus.sidePanelSprite.setPosition(W, 0.0f);
 
-    // A 4:3 slide scaled to the window width, centred vertically.
-    makingOf.pageSprite.setScale(W / referenceCanvasWidth, W / referenceCanvasWidth);
-    makingOf.pageSprite.setPosition(0.0f, -pictureLetterbox(W, H));
-    makingOf.nextPageSprite.setScale(W / referenceCanvasWidth, W / referenceCanvasWidth);
+    // A 4:3 slide that keeps its shape and always shows its band of content.
+    const PictureFit page = pageFit();
+    makingOf.pageSprite.setScale(page.scale, page.scale);
+    makingOf.pageSprite.setPosition(page.left, page.top);
+    makingOf.nextPageSprite.setScale(page.scale, page.scale);
     return true;
 }
 

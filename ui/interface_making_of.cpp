@@ -42,9 +42,9 @@ void Interface::turnMakingOfPage(bool forward)
     if (!loadMakingOfSlide(static_cast<unsigned>(next))) *log << "Error loading MoF!" << std::endl;
     showPicture(makingOf.nextPageSprite, makingOf.makingOfTextures[next]);
     makingOf.pageOffset = makingOf.pageTravel;
-    const float L = letterbox();
-    makingOf.pageSprite.setPosition(0.0f, -L);
-    makingOf.nextPageSprite.setPosition(makingOf.pageOffset, -L);
+    const PictureFit fit = pageFit();
+    makingOf.pageSprite.setPosition(fit.left, fit.top);
+    makingOf.nextPageSprite.setPosition(fit.left + makingOf.pageOffset, fit.top);
     if (forward) makingOf.pageForward = true;
     else makingOf.pageBack = true;
 }
@@ -67,8 +67,8 @@ void Interface::setSidePanelPicture()
             showPicture(menus.sidePanelSprite, menus.sideTextures[menus.hoveredSide]);
         return;
     }
-    // A making-of slide keeps its proportions: the letterbox stays outside the window.
-    const float slideScale = layout.windowWidth / referenceCanvasWidth;
+    // A making-of slide keeps its proportions.
+    const float slideScale = pageFit().scale;
     menus.sidePanelSprite.setScale(slideScale, slideScale);
     if (loadMakingOfSlide(static_cast<unsigned>(makingOf.makingOfPage)))
         showPicture(menus.sidePanelSprite, makingOf.makingOfTextures[makingOf.makingOfPage]);

@@ -28,7 +28,12 @@ void Interface::placePanelContents()
     const float slideY = menus.slideY;
     const float targetX = menus.panelTargetX;
     const float targetY = menus.panelTargetY;
-    menus.sidePanelSprite.setPosition(slideX, menus.hoveredSide == SideBottom ? slideY - letterbox() : slideY);
+    if (menus.hoveredSide == SideBottom) {
+        const PictureFit page = pageFit();
+        menus.sidePanelSprite.setPosition(slideX + page.left, slideY + page.top);
+    } else {
+        menus.sidePanelSprite.setPosition(slideX, slideY);
+    }
     // The menu background and its labels leave the way the panel comes in.
     backgroundSprite.setPosition(slideX - targetX, slideY - targetY);
     for (int i = LabelTitle; i <= LabelExplore; ++i) placeLabel(i, slideX - targetX, slideY - targetY);
@@ -149,10 +154,10 @@ void Interface::updatePageSlide(float dt)
     if (!makingOf.pageForward && !makingOf.pageBack) return;
     const float t = std::min(1.0f, menus.slideProgress + dt);
     menus.slideProgress = t;
-    const float L = letterbox();
+    const PictureFit fit = pageFit();
     makingOf.pageOffset = makingOf.pageTravel * ease(t);
-    makingOf.nextPageSprite.setPosition(makingOf.pageOffset, -L);
-    makingOf.pageSprite.setPosition(makingOf.pageOffset - makingOf.pageTravel, -L);
+    makingOf.nextPageSprite.setPosition(fit.left + makingOf.pageOffset, fit.top);
+    makingOf.pageSprite.setPosition(fit.left + makingOf.pageOffset - makingOf.pageTravel, fit.top);
     if (t == 1.0f) {
         menus.slideProgress = 0.0f;
         const int leaving = makingOf.makingOfPage;
@@ -161,7 +166,7 @@ void Interface::updatePageSlide(float dt)
         makingOf.pageForward = false;
         makingOf.pageBack = false;
         showPicture(makingOf.pageSprite, makingOf.makingOfTextures[makingOf.makingOfPage]);
-        makingOf.pageSprite.setPosition(0.0f, -L);
+        makingOf.pageSprite.setPosition(fit.left, fit.top);
         // A full-screen slide is large: only the page on screen keeps its picture.
         if (leaving != makingOf.makingOfPage) releaseMakingOfSlide(leaving);
     }

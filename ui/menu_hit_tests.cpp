@@ -110,3 +110,26 @@ bool noRowCompleted(const std::vector<float>& progress)
         if (completed(progress, row)) return false;
     return true;
 }
+
+PictureFit makingOfPageFit(float width, float height)
+{
+    return fitPicture(width, height, makingOfBandTop, makingOfBandBottom);
+}
+
+int makingOfTurnAt(float x, float width, float height)
+{
+    const PictureFit page = makingOfPageFit(width, height);
+    const float pageWidth = referenceCanvasWidth * page.scale;
+    if (x > page.left + 0.85f * pageWidth) return 1;
+    if (x < page.left + 0.15f * pageWidth) return -1;
+    return 0;
+}
+
+bool resetRecordsBoxAt(float x, float y, float width, float height)
+{
+    const PictureFit page = makingOfPageFit(width, height);
+    const ReferenceBox& box = resetRecordsBox;
+    const float left = page.left + box.left * page.scale, top = page.top + box.top * page.scale;
+    // Left and top edges in, right and bottom out, as a rectangle's contains.
+    return x >= left && x < left + box.width * page.scale && y >= top && y < top + box.height * page.scale;
+}

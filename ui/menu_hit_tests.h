@@ -2,6 +2,8 @@
 // Which part of the window the pointer is on. Pure functions of the pointer,
 // the window size and the per-track progress, so the menus can be checked
 // without a window; the Interface's hit tests call them with its own numbers.
+#include "board/board_fit.h"
+
 #include <vector>
 
 // Main menu: the two diagonals cut the window into four triangles; the answer
@@ -26,3 +28,12 @@ int normalListItemAt(float x, float y, float width, float height);
 int nextCompletedRow(const std::vector<float>& progress, int from, bool forward);
 // True when no world is completed, so explore mode is locked.
 bool noRowCompleted(const std::vector<float>& progress);
+
+// Where a making-of page stands: wide screens see it whole across, narrower
+// ones all its rows from makingOfBandTop to makingOfBandBottom.
+PictureFit makingOfPageFit(float width, float height);
+// Making-of: +1 turns forward (the page's right 15 % and the side beyond it),
+// -1 back (its left 15 % and the side beyond it), 0 neither.
+int makingOfTurnAt(float x, float width, float height);
+// True on the first page's reset box, where the page shows it.
+bool resetRecordsBoxAt(float x, float y, float width, float height);

@@ -47,8 +47,13 @@ constexpr unsigned rowQuietLetters = 40;
 constexpr float rowKeyLeft = 56, rowKeyWidth = 58, rowKeyHeight = 52;
 constexpr float rowTitleLeft = rowKeyLeft + rowKeyWidth + 24;
 
-// The reset box on the first making-of page. Its y is measured on the slide,
-// which spans the window's width and sits a letterbox above the window's top.
+// The rows of a making-of page that hold its title, lines, pictures, page number
+// and arrows: what a 16:9 screen shows of it. The page is fitted so that they
+// are always on screen (see makingOfPageFit).
+constexpr float makingOfBandTop = 192;
+constexpr float makingOfBandBottom = 1344;
+
+// The reset box on the first making-of page, in the page's own pixels.
 constexpr ReferenceBox resetRecordsBox = {1309, 504, 56, 34};
 
 // The medallion in the middle of the main menu, a picture of its own drawn over

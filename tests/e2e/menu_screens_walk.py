@@ -50,6 +50,11 @@ def dark(r, g, b):
     return max(r, g, b) < 90
 
 
+def book_ink(r, g, b):
+    """The making-of's page number and arrows (purple on the light page)."""
+    return r < 150 and b > 110 and b - g > 20
+
+
 def citrus(r, g, b):
     return r > 215 and 140 < g < 205 and b < 100
 
@@ -146,8 +151,9 @@ class MenuScreensWalk:
         first = self.rest(run, size, "making_of_1", unlike=[menu], state="making-of page 1")
         # The icon's size follows the window's height, the tile's the width:
         # it is exactly in the middle at 16:9 only, and near it at other shapes.
-        speaker = box_of(first, layout.page(1222, 900, 1402, 1080), dark, step)
-        self.assertCentredOn(speaker and (speaker[0], 0, speaker[2], 0), 1222 * layout.sx, 1402 * layout.sx,
+        tile = layout.page(1222, 900, 1402, 1080)
+        speaker = box_of(first, tile, dark, step)
+        self.assertCentredOn(speaker and (speaker[0], 0, speaker[2], 0), tile[0], tile[0] + tile[2],
                              "the speaker icon", share=0.1)
         previous = first
         for page in (2, 3):
@@ -155,6 +161,7 @@ class MenuScreensWalk:
             shot = self.rest(run, size, "making_of_%d" % page, unlike=[previous], state="making-of page %d" % page)
             art = layout.page(140, 730, 1640, 1200)
             self.assertGreater(image_stats(shot, art)[1], 0.08, "page %d has no picture" % page)
+            self.assertPageWhole(shot, layout, page)
             previous = shot
         run.key("Escape")
         wait_for_screen(run, "back_from_making_of", like=menu, state="main menu")
@@ -199,6 +206,23 @@ class MenuScreensWalk:
             run.key("Escape")
             wait_for_screen(run, "back_to_menu", like=menu, state="main menu")
         self.assertEqual(quit_from_menu(run).status, 0, "the main menu ignored Escape")
+
+    def assertPageWhole(self, shot, layout, page):
+        """A making-of page shows its title clear of the window's top, its page
+        number and both arrows on screen, and no dark band at any edge."""
+        line_y = layout.page(0, 450, 0, 450)[1]
+        title = box_of(shot, (0, 0, layout.w, line_y), dark, layout.step)
+        self.assertIsNotNone(title, "no title on page %d" % page)
+        self.assertGreater(title[1], 0.05 * layout.h, "page %d's title touches the window's top" % page)
+        for what, (left, right) in (("left arrow", (70, 150)), ("page number", (900, 1150)),
+                                    ("right arrow", (1898, 1978))):
+            region = tuple(int(v) for v in layout.page(left, 1225, right, 1320))
+            self.assertTrue(0 <= region[0] and region[0] + region[2] <= layout.w and region[1] + region[3] <= layout.h,
+                            "page %d's %s is off the screen" % (page, what))
+            self.assertIsNotNone(box_of(shot, region, book_ink, layout.step), "no %s on page %d" % (what, page))
+        for edge in ((0, 0, 4, layout.h), (layout.w - 4, 0, 4, layout.h), (0, 0, layout.w, 4),
+                     (0, layout.h - 4, layout.w, 4)):
+            self.assertGreater(image_stats(shot, edge)[0], 0.8, "page %d leaves a dark band at %r" % (page, edge))
 
     def assertButtonWords(self, shot, layout, word):
         """The light words of both buttons sit on their buttons' middles, inside

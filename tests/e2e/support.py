@@ -119,15 +119,25 @@ class Layout:
     canvas to screen pixels the tests make.
 
     Menu pictures are stretched to the window; making-of pages (and what sits
-    on them) keep their shape at the window's width and overhang the top and
-    bottom by a letterbox; the board is fitted as the game fits it."""
+    on them) keep their shape: at the window's width, overhanging the top and
+    bottom by a letterbox, or, on screens too wide to show their band of
+    content so, at the band's height and centred sideways; the board is fitted
+    as the game fits it."""
 
     def __init__(self, width, height):
         self.w = width
         self.h = height
         self.sx = width / float(REFERENCE_WIDTH)
         self.sy = height / float(REFERENCE_HEIGHT)
-        self.letterbox = (width * REFERENCE_HEIGHT / float(REFERENCE_WIDTH) - height) * 0.5
+        band_top, band_bottom = MENUS["makingOfBand"]
+        if (band_bottom - band_top) * width <= height * REFERENCE_WIDTH:
+            self.page_scale = self.sx
+            self.page_left = 0
+            self.page_top = -(width * REFERENCE_HEIGHT / float(REFERENCE_WIDTH) - height) * 0.5
+        else:
+            self.page_scale = height / float(band_bottom - band_top)
+            self.page_left = int((width - REFERENCE_WIDTH * self.page_scale) / 2.0 + 0.5)
+            self.page_top = -band_top * self.page_scale
         self.step = max(1, width // 1920)   # pixels looked at, each way, on big screens
 
     def stretched(self, left, top, right, bottom):
@@ -139,19 +149,16 @@ class Layout:
 
     def page(self, left, top, right, bottom):
         """A reference rectangle of a making-of page, as (x, y, w, h)."""
-        return (left * self.sx, top * self.sx - self.letterbox, (right - left) * self.sx, (bottom - top) * self.sx)
+        s = self.page_scale
+        return (self.page_left + left * s, self.page_top + top * s, (right - left) * s, (bottom - top) * s)
 
     def board(self, rect):
         """A board rectangle (x, y, w, h) in whole window pixels: the board is as
         wide as the window up to its widest shape, centred, and raised by the
         resolution variant's offset."""
-        aspect_width, aspect_height = PICTURES["boardAspect"]
-        board_width = min(self.w, self.h * aspect_width / aspect_height)
-        left = (self.w - board_width) // 2
-        scale = board_width / float(REFERENCE_WIDTH)
-        aspect = self.w / float(self.h)
-        offset = next(v["offset"] for v in PICTURES["resolutionVariants"]
-                      if aspect > v["minAspect"] or v["minAspect"] == 0)
+        left, right = self.board_span()
+        scale = (right - left) / float(REFERENCE_WIDTH)
+        offset = self.variant()["offset"]
         x, y, w, h = rect
         return (int(left + x * scale), int((y - offset) * scale), max(1, int(w * scale)), max(1, int(h * scale)))
 
@@ -181,6 +188,23 @@ class Layout:
         most = margin_right * self.sx - (box_right + 8) * self.sy
         least = margin_left * self.sx - (box_left - 8) * self.sy
         return max(min(centred, most), least)
+
+    def variant(self):
+        """The board picture's variant for the window's shape (its row of the tables)."""
+        aspect = self.w / float(self.h)
+        return next(v for v in PICTURES["resolutionVariants"] if aspect > v["minAspect"] or v["minAspect"] == 0)
+
+    def board_area(self):
+        """The window rectangle (x, y, w, h) the board picture covers: its
+        picture's band from the variant's offset down, cut by the window."""
+        left, right = self.board_span()
+        scale = (right - left) / float(REFERENCE_WIDTH)
+        return (int(left), 0, int(right - left), min(self.h, int(self.variant()["band"] * scale)))
+
+    def under_the_board(self, rows=4):
+        """The window's bottom rows across the board's columns: board, never a black band."""
+        x, _, w, _ = self.board_area()
+        return (x, self.h - rows, w, rows)
 
     # main menu sides (the screen is cut by its diagonals)
     def side_right(self):

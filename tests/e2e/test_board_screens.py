@@ -1,9 +1,10 @@
 """The board as a player sees it at five window sizes: every step of the
 tutorial up to "Well done!" (its rules among them) and a level of every world, each screenshot kept
 in the artifacts folder (ZENTREL_ARTIFACTS/board_screens/<width>x<height>/)
-for looking at by eye. Checked here: nothing black, each route's keycap on the
-board (and the large ones of the tutorial's step), each step's own words in
-their box."""
+for looking at by eye. Checked here: nothing black, the board down to the
+window's bottom (no black band under it on screens squarer than 4:3), each
+route's keycap on the board (and the large ones of the tutorial's step), each
+step's own words in their box."""
 
 import unittest
 
@@ -40,6 +41,14 @@ def keycap_face(rect, width, height):
 
 
 class BoardScreensTest(GameTestCase):
+
+    def assert_board_to_the_bottom(self, path, size, what):
+        """The board's picture reaches the window's bottom: no black band under it."""
+        layout = Layout(*size)
+        x, y, w, h = layout.board_area()
+        self.assertEqual(y + h, size[1], "the board stops above the window's bottom at %dx%d" % size)
+        self.assertGreater(image_stats(path, layout.under_the_board())[0], 0.02,
+                           "a black band under the board on %s at %dx%d" % ((what,) + size))
 
     def assert_keycaps(self, path, rects, routes, size, what):
         """Each of `routes` shows its keycap at its rectangle of `rects`."""
@@ -86,6 +95,7 @@ class BoardScreensTest(GameTestCase):
         start_from_normal_list(run, TUTORIAL_KEY)
         intro = kept_screenshot(run, SCREENS, "tutorial_intro")
         self.assert_keycaps(intro, BOARD_KEYCAPS, range(len(BOARD_KEYCAPS)), size, "board keycap")
+        self.assert_board_to_the_bottom(intro, size, "the tutorial")
         self.assertGreater(image_stats(intro, on_screen(STEP_BOX, width, height))[1], 0.1,
                            "no words in the step box at %dx%d" % size)
         press_and_show(run, "space", "tutorial step 1")
@@ -103,6 +113,7 @@ class BoardScreensTest(GameTestCase):
             wait_game_time(run, BOARD_COMES_ALIVE)   # the shot is for the eye: homes and first creatures out
             board = kept_screenshot(run, SCREENS, "world%d" % world)
             self.assert_keycaps(board, BOARD_KEYCAPS, range(len(BOARD_KEYCAPS)), size, "board keycap")
+            self.assert_board_to_the_bottom(board, size, "world %d" % world)
             self.leave_level(run, 2 * starts)
         run.close_window()
         run.wait_exit(EXIT_TIMEOUT)

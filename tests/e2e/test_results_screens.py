@@ -159,6 +159,15 @@ class ResultsScreensTest(MenuScreensWalk, GameTestCase):
         wait_game_time(run, BANNER_SECONDS)
         plate = plate_region(width, height)
         first = kept_screenshot(run, SCREENS, "final_stage")
+        # The plate rises from the bottom of the board, never from a black band under it.
+        layout = Layout(width, height)
+        board_x, board_y, board_w, board_h = layout.board_area()
+        self.assertTrue(board_x <= plate[0] and plate[0] + plate[2] <= board_x + board_w and
+                        plate[1] + plate[3] <= board_y + board_h, "the score plate is off the board at %dx%d" % size)
+        for side in (board_x, plate[0] + plate[2]):
+            foot = (side, height - 4, plate[0] - board_x, 4)
+            self.assertGreater(image_stats(first, foot)[0], 0.02,
+                               "a black band beside the score plate at %dx%d" % size)
         wait_game_time(run, 2.5)
         second = run.screenshot("final_stage_later")
         self.assertGreater(changed_pixels(first, second, plate), 20,
@@ -181,7 +190,6 @@ class ResultsScreensTest(MenuScreensWalk, GameTestCase):
         box_mean, box_spread = image_stats(results, panel_text_region(width, height))
         self.assertGreater(box_mean, 0.6, "the result box is not on screen at %dx%d" % size)
         self.assertGreater(box_spread, 0.08, "no result line in its box at %dx%d" % size)
-        layout = Layout(width, height)
         for name in ("breakdownTable", "breakdownChart"):
             x, y, w, h = MENUS[name]
             region = tuple(int(v) for v in layout.panel(x, y, x + w, y + h))

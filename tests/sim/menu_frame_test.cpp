@@ -6,6 +6,7 @@
 
 #include "board/board_fit.h"
 #include "base/world_tables.h"
+#include "ui/menu_hit_tests.h"
 #include "ui/menu_layout.h"
 
 #include <gtest/gtest.h>
@@ -519,7 +520,9 @@ TEST(MenuFrame, MakingOfPagesTurnByKeysAndPageEdges)
 
 TEST(MenuFrame, TheSoundSwitchAndTheRecordsResetAnswerOnTheFirstPageOnly)
 {
-    for (const Shape& shape : shapes) {
+    // 21:9 too: there the page is fitted to the height and centred sideways.
+    const Shape withWide[] = {shapes[0], shapes[1], shapes[2], {2560, 1080}};
+    for (const Shape& shape : withWide) {
         SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
         MenuRig rig(shape.width, shape.height, {1, 0.5f, 0, 1});
         rig.iface.records.worldBestScore = {10, 20, 30, 40};
@@ -529,11 +532,12 @@ TEST(MenuFrame, TheSoundSwitchAndTheRecordsResetAnswerOnTheFirstPageOnly)
         const sf::FloatRect icon = rig.iface.makingOf.volumeAnimSprite.getGlobalBounds();
         ASSERT_GT(icon.width, 0.0f);
         const sf::Vector2f speaker(icon.left + icon.width / 2, icon.top + icon.height / 2);
-        const float W = rig.width();
-        const float letterbox = pictureLetterbox(W, rig.height());
+        // The reset box where the page is drawn.
+        const PictureFit page = makingOfPageFit(rig.width(), rig.height());
         const ReferenceBox& box = resetRecordsBox;
-        const sf::Vector2f resetCorner(box.left * W / 2048.0f, box.top * W / 2048.0f - letterbox);
-        const sf::Vector2f pastReset(std::nextafter((box.left + box.width) * W / 2048.0f, inf), resetCorner.y);
+        const sf::Vector2f resetCorner(page.left + box.left * page.scale, page.top + box.top * page.scale);
+        const sf::Vector2f pastReset(std::nextafter(page.left + (box.left + box.width) * page.scale, inf),
+                                     resetCorner.y);
 
         // Off the first page neither answers.
         rig.press(Key::Right);

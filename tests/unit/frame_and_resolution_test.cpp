@@ -44,18 +44,62 @@ TEST(Resolution, VariantFollowsTheWindowShape)
 }
 
 // Each variant's picture is a band of the reference canvas, its full width,
-// scaled without changing its shape; the squarest shows the whole canvas.
+// scaled without changing its shape; the squarest shows the whole canvas and
+// its foot, enough to reach the bottom of every window down to 5:4.
 TEST(Resolution, VariantBandsAreWholeWidthCutsOfTheReferenceCanvas)
 {
     for (const ResolutionVariantRow& v : resolutionVariants) {
         EXPECT_GE(v.offset, 0) << v.name;
-        EXPECT_LE(v.offset + v.band, referenceCanvasPixelHeight) << v.name;
         EXPECT_EQ(v.band * v.width, referenceCanvasPixelWidth * v.height) << v.name;
     }
+    for (size_t i = 0; i + 1 < resolutionVariants.size(); ++i)
+        EXPECT_LE(resolutionVariants[i].offset + resolutionVariants[i].band, referenceCanvasPixelHeight);
     const ResolutionVariantRow& whole = resolutionVariants.back();
     EXPECT_EQ(whole.offset, 0);
-    EXPECT_EQ(whole.band, referenceCanvasPixelHeight);
+    EXPECT_EQ(whole.band, referenceCanvasPixelHeight + boardFootRows);
     EXPECT_EQ(static_cast<float>(whole.width), referenceCanvasWidth);
+    for (const float height : {1024.0f, 1200.0f, 1536.0f}) {
+        const float width = height * 5.0f / 4.0f;
+        const BoardFit fit = fitBoard(width, height);
+        EXPECT_EQ(variantForAspect(width / height).name, std::string(whole.name));
+        EXPECT_GE(static_cast<float>(whole.band) * fit.width / referenceCanvasWidth, height) << width << "x" << height;
+    }
+}
+
+// A making-of page keeps its shape; what it must show (its title to its page
+// number and arrows) is always on screen, and screens that showed it whole
+// across keep the page as it was: the window's width, centred up and down.
+TEST(Resolution, MakingOfPagesShowTheirBandAtEveryShape)
+{
+    struct Case {
+        float width, height;
+        float scale, left, top;
+    };
+    const Case cases[] = {
+        {1920, 1080, 0.9375f, 0, -180},      // 16:9 shows the band exactly
+        {1280, 800, 0.625f, 0, -80},
+        {1280, 1024, 0.625f, 0, 32},         // taller than 4:3: the page whole, centred
+        {3840, 2160, 1.875f, 0, -360},
+        {2560, 1080, 0.9375f, 320, -180},    // 21:9: the band at the window's height
+        {3440, 1440, 1.25f, 440, -240},
+        {1366, 768, 0.6666667f, 0, -128},    // a hair wider than 16:9
+    };
+    for (const Case& c : cases) {
+        const PictureFit fit = fitPicture(c.width, c.height, 192, 1344);
+        EXPECT_FLOAT_EQ(fit.scale, c.scale) << c.width << "x" << c.height;
+        EXPECT_EQ(fit.left, c.left) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(fit.top, c.top) << c.width << "x" << c.height;
+        // The band is on screen, and the page is centred sideways.
+        EXPECT_GE(fit.top + 192 * fit.scale, -0.001f) << c.width << "x" << c.height;
+        EXPECT_LE(fit.top + 1344 * fit.scale, c.height + 0.001f) << c.width << "x" << c.height;
+        EXPECT_NEAR(2 * fit.left + 2048 * fit.scale, c.width, 1.0f) << c.width << "x" << c.height;
+    }
+    // Up to 16:9 the page is where the width scale and the letterbox put it, bit for bit.
+    for (const Case& c : {cases[0], cases[1], cases[2], cases[3]}) {
+        const PictureFit fit = fitPicture(c.width, c.height, 192, 1344);
+        EXPECT_EQ(fit.scale, c.width / referenceCanvasWidth);
+        EXPECT_EQ(fit.top, -pictureLetterbox(c.width, c.height));
+    }
 }
 
 TEST(Resolution, BoardFitsByHeightOnScreensWiderThanSixteenNine)

@@ -160,6 +160,42 @@ TEST(NormalListItemAt, RowsTutorialAndMarginsWithoutLocks)
     for (const Case& c : cases) EXPECT_EQ(normalListItemAt(c.x, c.y, W, H), c.item) << c.x << ", " << c.y;
 }
 
+// The page turns and the reset box answer where the page draws them: its arrows
+// (around reference x 120 and 1928, row 1272) and the box, at every shape.
+TEST(MakingOfHits, PageTurnsAndTheResetBoxFollowThePage)
+{
+    for (const auto& size : {sf::Vector2f(1920, 1080), sf::Vector2f(1280, 1024), sf::Vector2f(1280, 800),
+                             sf::Vector2f(2560, 1080), sf::Vector2f(3840, 2160)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        const PictureFit page = makingOfPageFit(size.x, size.y);
+        const auto onPage = [&](float x, float y) {
+            return sf::Vector2f(page.left + x * page.scale, page.top + y * page.scale);
+        };
+        for (const float arrowY : {1240.0f, 1304.0f}) {
+            for (const float dx : {-38.0f, 0.0f, 18.0f}) {
+                EXPECT_EQ(makingOfTurnAt(onPage(1928 + dx, arrowY).x, size.x, size.y), 1);
+                EXPECT_EQ(makingOfTurnAt(onPage(120 - dx, arrowY).x, size.x, size.y), -1);
+            }
+            EXPECT_LT(onPage(0, arrowY).y, size.y);
+        }
+        EXPECT_EQ(makingOfTurnAt(onPage(1024, 700).x, size.x, size.y), 0);
+        // The sides beyond a narrow page turn it too.
+        EXPECT_EQ(makingOfTurnAt(size.x - 1, size.x, size.y), 1);
+        EXPECT_EQ(makingOfTurnAt(0, size.x, size.y), -1);
+
+        const ReferenceBox& box = resetRecordsBox;
+        const sf::Vector2f corner = onPage(box.left, box.top);
+        const sf::Vector2f middle = onPage(box.left + box.width / 2, box.top + box.height / 2);
+        EXPECT_TRUE(resetRecordsBoxAt(corner.x, corner.y, size.x, size.y));
+        EXPECT_TRUE(resetRecordsBoxAt(middle.x, middle.y, size.x, size.y));
+        EXPECT_FALSE(resetRecordsBoxAt(corner.x - 1, corner.y, size.x, size.y));
+        EXPECT_FALSE(resetRecordsBoxAt(middle.x, onPage(0, box.top + box.height).y + 1, size.x, size.y));
+        // The band the pages keep their content in is on screen.
+        EXPECT_GE(onPage(0, makingOfBandTop).y, -0.5f);
+        EXPECT_LE(onPage(0, makingOfBandBottom).y, size.y + 0.5f);
+    }
+}
+
 TEST(CompletedRows, NextOpenRowAndTheExploreLock)
 {
     const std::vector<float> onlyRow3 = {0.0f, 0.0f, 0.0f, 1.0f};

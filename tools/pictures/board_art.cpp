@@ -1,5 +1,6 @@
 // graphs/Board/plateau_<world>_<variant>.jpg: the board of each world, drawn
-// once on the reference canvas and cut to each variant's band.
+// once on the reference canvas and cut to each variant's band; the squarest
+// variant has the board's foot under it.
 #include "board/anim_tables.h"
 #include "board/art_rows.h"
 #include "board/resolution_variants.h"
@@ -8,6 +9,7 @@
 #include "tools/pictures/picture_folders.h"
 #include "tools/pictures/world_motifs.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -26,24 +28,41 @@ Point feet(const ArtRow& row, Point base)
     return {base.x + row.x + row.width / 2.f, base.y + row.y + row.height};
 }
 
-void drawRoute(Canvas& board, int r)
+// Where the route's creatures stop: three hops, then the landing spot.
+std::array<Point, 4> routeStops(int r)
 {
-    Rgba colour = routeColour(r);
     const ArtRow* rows = creatureRows[r];
     const Point step = at(creatureStep[size_t(r)]), end = at(creatureRouteEnd[size_t(r)]);
     Point base{end.x - 2 * step.x, end.y - 2 * step.y};
-    Point stops[4];
+    std::array<Point, 4> stops;
     for (int hop = 0; hop < 3; ++hop)
-        stops[hop] = feet(rows[0], {base.x + hop * step.x, base.y + hop * step.y});
+        stops[size_t(hop)] = feet(rows[0], {base.x + hop * step.x, base.y + hop * step.y});
     const int landing = landingEnding[size_t(r)];
     stops[3] = feet(rows[specialFirstRow[size_t(r)][size_t(landing)] + specialLeadIn], at(creatureLanding[size_t(r)]));
+    return stops;
+}
 
+// The route's corner of the reference canvas, where its line comes in.
+Point routeCorner(int r)
+{
+    return {r == 0 || r == 3 ? 0.f : referenceCanvasWidth, r < 2 ? 0.f : referenceCanvasHeight};
+}
+
+void routeLine(Canvas& board, int r, Point from, Point to)
+{
+    Rgba colour = routeColour(r);
+    board.line(from, to, 34, withAlpha(darker(colour, 0.5f), 0.55f));
+    board.line(from, to, 18, withAlpha(colour, 0.75f));
+}
+
+void drawRoute(Canvas& board, int r)
+{
+    Rgba colour = routeColour(r);
+    const std::array<Point, 4> stops = routeStops(r);
     // From the corner, through every hop, to the landing spot.
-    Point corner{r == 0 || r == 3 ? 0.f : referenceCanvasWidth, r < 2 ? 0.f : referenceCanvasHeight};
-    Point from = corner;
+    Point from = routeCorner(r);
     for (const Point& stop : stops) {
-        board.line(from, stop, 34, withAlpha(darker(colour, 0.5f), 0.55f));
-        board.line(from, stop, 18, withAlpha(colour, 0.75f));
+        routeLine(board, r, from, stop);
         from = stop;
     }
     for (int i = 0; i < 4; ++i) {
@@ -81,15 +100,30 @@ void drawFurnitureSpots(Canvas& board, int world, int r)
     board.fill(ellipseShape(h.x, h.y, home.width * 0.5f, home.height * 0.2f, 48), withAlpha(darker(colour, 0.3f), 0.6f));
 }
 
+// The ArtRandom stream of a world's dots, and the dots themselves.
+constexpr int boardDotCount = 260;
+struct Dot {
+    float x, y, r, alpha;
+};
+Dot nextDot(ArtRandom& scatter)
+{
+    Dot d{};
+    d.x = scatter.range(0, referenceCanvasWidth);
+    d.y = scatter.range(0, referenceCanvasHeight);
+    d.r = scatter.range(2, 9);
+    d.alpha = scatter.range(0.1f, 0.35f);
+    return d;
+}
+
 Canvas referenceBoard(int world)
 {
     WorldPalette p = worldPalette(world);
     Canvas board(referenceCanvasPixelWidth, referenceCanvasPixelHeight);
     board.verticalGradient(0, referenceCanvasHeight, p.skyTop, p.skyBottom);
     ArtRandom scatter(unsigned(world + 1));
-    for (int i = 0; i < 260; ++i) {
-        float x = scatter.range(0, referenceCanvasWidth), y = scatter.range(0, referenceCanvasHeight), r = scatter.range(2, 9);
-        board.fill(ellipseShape(x, y, r, r, 12), withAlpha(p.accent, scatter.range(0.1f, 0.35f)));
+    for (int i = 0; i < boardDotCount; ++i) {
+        const Dot d = nextDot(scatter);
+        board.fill(ellipseShape(d.x, d.y, d.r, d.r, 12), withAlpha(p.accent, d.alpha));
     }
     drawWorldMotif(board, world);
     // The island in the middle where the homes stand.
@@ -107,6 +141,36 @@ Canvas referenceBoard(int world)
     return board;
 }
 
+// The board's ground below the reference canvas, `rows` high: the bottom's
+// colour, dots as thick as above (the board's own that cross its bottom
+// finished), and the two lower routes coming in from below on the lines
+// through their corners. Drawn on its own so the board above keeps its pixels.
+Canvas boardFoot(int world, int rows)
+{
+    WorldPalette p = worldPalette(world);
+    Canvas foot(referenceCanvasPixelWidth, rows);
+    foot.verticalGradient(-referenceCanvasHeight, 0, p.skyTop, p.skyBottom);
+    const float top = referenceCanvasHeight;
+    ArtRandom scatter(unsigned(world + 1));
+    for (int i = 0; i < boardDotCount; ++i) {
+        const Dot d = nextDot(scatter);
+        if (d.y + d.r > top) foot.fill(ellipseShape(d.x, d.y - top, d.r, d.r, 12), withAlpha(p.accent, d.alpha));
+    }
+    ArtRandom footScatter(unsigned(world + 101));
+    for (int i = 0; i < rows * boardDotCount / referenceCanvasPixelHeight; ++i) {
+        Dot d = nextDot(footScatter);
+        d.y = d.r + (d.y / referenceCanvasHeight) * (float(rows) - d.r);
+        foot.fill(ellipseShape(d.x, d.y, d.r, d.r, 12), withAlpha(p.accent, d.alpha));
+    }
+    for (int r = 2; r < 4; ++r) {
+        const Point corner = routeCorner(r), stop = routeStops(r)[0];
+        const float along = (float(rows) + 40) / (corner.y - stop.y);
+        const Point below{corner.x + (corner.x - stop.x) * along, corner.y + float(rows) + 40};
+        routeLine(foot, r, {below.x, below.y - top}, {stop.x, stop.y - top});
+    }
+    return foot;
+}
+
 } // namespace
 
 void writeBoards(FolderOutput& out)
@@ -115,7 +179,13 @@ void writeBoards(FolderOutput& out)
         Canvas board = referenceBoard(w);
         for (const ResolutionVariantRow& v : resolutionVariants) {
             std::string name = "plateau_" + std::to_string(w) + "_" + v.name + ".jpg";
-            if (v.width == referenceCanvasPixelWidth)
+            const int footRows = v.offset + v.band - referenceCanvasPixelHeight;
+            if (v.width == referenceCanvasPixelWidth && v.offset == 0 && footRows > 0) {
+                Canvas tall(referenceCanvasPixelWidth, referenceCanvasPixelHeight + footRows);
+                tall.draw(board, 0, 0);
+                tall.draw(boardFoot(w, footRows), 0, referenceCanvasPixelHeight);
+                out.save(tall, name);
+            } else if (v.width == referenceCanvasPixelWidth)
                 out.save(board, name);
             else
                 out.save(board.resampled(0, float(v.offset), referenceCanvasWidth, float(v.band), v.width, v.height), name);

@@ -23,8 +23,10 @@ constexpr float pi = 3.14159265358979f;
 const Rgba ink = rgb(50, 44, 66);
 const Rgba soft = rgb(110, 100, 130);
 
-// Wide screens show only the middle of a page: about y 192 to 1344 at 16:9 and
-// 336 to 1200 at 21:9. Titles, lines and pictures stay in that band.
+// Wide screens show only the middle of a page, rows makingOfBandTop to
+// makingOfBandBottom (192 to 1344, what 16:9 shows; wider screens get the page
+// fitted to that band). Titles, lines, pictures, the page number and the
+// arrows stay in it.
 constexpr float artTop = 730, artLeft = 140;   // pictures end by y 1200
 
 struct Page {
