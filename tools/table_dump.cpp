@@ -302,6 +302,11 @@ void menus(Json& json)
     json.endObject();
     json.key("normalDotsLeft");
     json.number(dotsRows[0].x);
+    // the first run's word on the tutorial row, in the best-score column
+    json.key("normalScoreColumn");
+    json.number(normalScoreColumn);
+    json.key("tutorialHintColour");
+    json.list(std::array<int, 3>{tutorialHintColour.r, tutorialHintColour.g, tutorialHintColour.b});
 }
 
 // Each sound file's role: the RMS level the generator renders it to, and the

@@ -60,6 +60,7 @@ void Interface::draw(sf::RenderTarget& target, sf::RenderStates states) const
             target.draw(labelSprites[LabelNormalList], multiply);
             for (const sf::Sprite& dots : records.dotsSprites) target.draw(dots, states);
             for (const auto& text : records.worldScoreTexts) target.draw(*text, states);
+            if (records.tutorialHintShown) target.draw(records.tutorialHint, states);
         } else if (menus.hoveredSide == SideLeft) {
             target.draw(labelSprites[LabelExploreList], multiply);
             for (const auto& text : records.worldTimeTexts) target.draw(*text, states);

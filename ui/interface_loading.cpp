@@ -53,6 +53,10 @@ bool Interface::loadMenuGraphics()
             text->setPosition(-W, 0.0f);
         }
     }
+    styleText(records.tutorialHint, font, rowQuietLetters, tutorialHintWords,
+              sf::Color(tutorialHintColour.r, tutorialHintColour.g, tutorialHintColour.b));
+    records.tutorialHint.setScale(layout.uiScale, layout.uiScale);
+    records.tutorialHint.setPosition(-W, 0.0f);
     for (sf::Sprite& dots : records.dotsSprites) {
         dots.setTexture(records.dotsTexture, true);
         dots.setPosition(-W, 0.0f);

@@ -60,6 +60,8 @@ void Interface::placePanelContents()
                       normalRowBoxes.right);
         records.dotsSprites[row].setPosition(leftColumn + dotsRows[row].x * s, normalListTop * s + dotsRows[row].y * s);
     }
+    placeRowValue(records.tutorialHint, leftColumn, normalScoreColumn, (normalListEdges[0] + normalListEdges[1]) / 2.0f,
+                  normalRowBoxes.left, normalRowBoxes.right);
 }
 
 void Interface::placeRowValue(sf::Text& text, float columnLeft, float centre, float rowMiddle, float boxLeft,

@@ -59,4 +59,5 @@ void Interface::refreshWorldTexts()
         showRowValue(*records.worldScoreTexts[i], worldScoreListText(records.worldBestScore[i]),
                      records.worldBestScore[i] == 0.0f);
     }
+    records.tutorialHintShown = noWorldPlayedYet(records.worldProgress, records.worldBestScore, records.worldBestTime);
 }

@@ -3,6 +3,7 @@
 // canvas: the pointer tests of the game, the menu pictures of the asset
 // generator and the end-to-end tests (through the table dump) all read them here.
 #include "board/reference_canvas.h"
+#include "board/route_colours.h"
 #include <array>
 
 // Normal world list: the edges of its bands, top to bottom. The first band is
@@ -43,6 +44,10 @@ constexpr float normalScoreColumn = 1440;
 constexpr float exploreTimeColumn = 1130;
 constexpr unsigned rowValueLetters = 58;
 constexpr unsigned rowQuietLetters = 40;
+// On a first run (no world played) the tutorial row says so in its score
+// column, warm beside the rows' quiet grey words.
+constexpr const char* tutorialHintWords = "new? start here";
+constexpr RouteColour tutorialHintColour = {196, 84, 40};
 // The key cap in front of each row's name (the digit that starts it), in the lists' pixels.
 constexpr float rowKeyLeft = 56, rowKeyWidth = 58, rowKeyHeight = 52;
 constexpr float rowTitleLeft = rowKeyLeft + rowKeyWidth + 24;

@@ -19,6 +19,9 @@ struct PlayerRecords {
     bool worldCompleted = false;
     std::vector<std::unique_ptr<sf::Text>> worldScoreTexts;
     std::vector<std::unique_ptr<sf::Text>> worldTimeTexts;
+    // On the normal list's tutorial row while no world has been played.
+    sf::Text tutorialHint;
+    bool tutorialHintShown = false;
     sf::Texture dotsTexture;
     std::vector<sf::Sprite> dotsSprites = std::vector<sf::Sprite>(4);   // progress bars of the normal list
     // The profile file as read at start-up; closed before the save.

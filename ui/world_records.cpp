@@ -51,3 +51,13 @@ std::string worldScoreListText(float bestScore)
 {
     return bestScore == 0.0f ? std::string("not yet") : bestScoreText(bestScore);
 }
+
+bool noWorldPlayedYet(const std::vector<float>& progress, const std::vector<float>& bestScore,
+                      const std::vector<float>& bestTime)
+{
+    // Any record, even one read as NaN from a damaged profile, is a world played.
+    const auto played = [](float value) { return value != 0.0f; };
+    return std::none_of(progress.begin(), progress.end(), played) &&
+           std::none_of(bestScore.begin(), bestScore.end(), played) &&
+           std::none_of(bestTime.begin(), bestTime.end(), played);
+}

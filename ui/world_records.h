@@ -25,3 +25,7 @@ std::string worldTimeListText(float progress, float bestTime);
 bool worldTimeIsQuiet(float progress, float bestTime);
 // A world's row in the normal list: "not yet" for no score yet, else the best score.
 std::string worldScoreListText(float bestScore);
+// No world played yet, in either mode (a first run): the normal list points
+// the player at the tutorial.
+bool noWorldPlayedYet(const std::vector<float>& progress, const std::vector<float>& bestScore,
+                      const std::vector<float>& bestTime);

@@ -9,9 +9,9 @@ import time
 import unittest
 
 from harness import GameTestCase, image_stats
-from support import (INIT_ROUTES, LEVEL_START_TIMEOUT, ROW_KEYS, ROW_WORLD, WORLD_TRACK, changed_pixels,
-                     count_lines, keep_files_when_asked, open_explore_list, press_and_show, profile_bytes,
-                     quit_from_menu, read_profile, wait_for_count, wait_for_menu)
+from support import (EXPLORE_ROW_BANDS, INIT_ROUTES, LEVEL_START_TIMEOUT, MENUS, ROW_KEYS, ROW_WORLD, WORLD_TRACK,
+                     Layout, changed_pixels, count_lines, keep_files_when_asked, open_explore_list, press_and_show,
+                     profile_bytes, quit_from_menu, read_profile, wait_for_count, wait_for_menu)
 
 W, H = 1280, 800
 ROW = 0                                  # the top row: world 1
@@ -24,8 +24,14 @@ END_TIMEOUT = 90
 # text box itself, which holds the result line ("Time: ...").
 PANEL_FLOOR = (int(W * 0.1), int(H * 0.56), int(W * 0.8), int(H * 0.12))
 RESULT_BOX = (int(W * 0.3), int(H * 0.4), int(W * 0.4), int(H * 0.12))
-# The best-time column of the explore list, top row.
-BEST_TIME_CELL = (int(W * 0.25), int(H * 0.57), int(W * 0.2), int(H * 0.08))
+
+
+def best_time_cell(row):
+    """The explore list's best-time column in a row, as (x, y, w, h)."""
+    layout = Layout(W, H)
+    top, bottom = EXPLORE_ROW_BANDS[row]
+    left = layout.explore_column() + (MENUS["exploreList"]["timeColumn"] - 200) * layout.sy
+    return tuple(int(v) for v in (left, top * layout.sy, 400 * layout.sy, (bottom - top) * layout.sy))
 
 
 class ExploreTest(GameTestCase):
@@ -72,7 +78,7 @@ class ExploreTest(GameTestCase):
         press_and_show(run, "Escape", "explore list")
         wait_for_count(run, "pressed esc game_end exiting", 1)
         list_after = run.screenshot("explore_list_after")
-        self.assertGreater(changed_pixels(list_before, list_after, BEST_TIME_CELL), 20,
+        self.assertGreater(changed_pixels(list_before, list_after, best_time_cell(ROW)), 20,
                            "the explore list does not show the new best time")
 
         press_and_show(run, "Escape", "main menu")   # the list closes

@@ -9,8 +9,9 @@ import unittest
 from harness import GameTestCase, image_stats
 from support import (EXIT_TIMEOUT, INIT_ROUTES, LEVEL_START_TIMEOUT, ROUTES_CLEARED, TUTORIAL_KEY,
                      TUTORIAL_LATER_STEPS, TUTORIAL_READ_ON, TUTORIAL_STEP_GAME_TIME, TUTORIAL_WELL_DONE,
-                     catch_until_log, changed_pixels, count_lines, keep_files_when_asked, open_normal_list,
-                     press_and_show, read_on, wait_for_count, wait_for_menu)
+                     TUTORIAL_BAND, MENUS, REFERENCE_WIDTH, Layout, catch_until_log, changed_pixels, colour_pixels, count_lines,
+                     keep_files_when_asked, open_normal_list, press_and_show, read_on, wait_for_count,
+                     wait_for_menu)
 
 W, H = 1280, 800
 # Every step's words sit in one box at the top of the board, so a new step
@@ -27,6 +28,11 @@ class TutorialTest(GameTestCase):
         keep_files_when_asked(self, run)
         wait_for_menu(run)
         open_normal_list(run)
+        # A first run: the tutorial row says where to start.
+        top, bottom = TUTORIAL_BAND
+        row = tuple(int(v) for v in Layout(W, H).stretched(0, top, REFERENCE_WIDTH, bottom))
+        self.assertGreater(colour_pixels(run.screenshot("first_run_list"), row, MENUS["tutorialHintColour"]), 40,
+                           "no word on the tutorial row of a first run")
 
         # Escape leaves the tutorial at once, even at its first step.
         press_and_show(run, TUTORIAL_KEY, "tutorial step 0", LEVEL_START_TIMEOUT)

@@ -77,6 +77,17 @@ TEST(FloatToInt, WorldListsAndDotsBarForAnyFloat)
     EXPECT_EQ(worldScoreListText(0.0f), "not yet");
     EXPECT_EQ(worldScoreListText(1520.0f), "1520");
 
+    // A first run: no record in any world; any record, even a damaged one, is a world played.
+    const std::vector<float> none(4, 0.0f);
+    std::vector<float> one = none;
+    EXPECT_TRUE(noWorldPlayedYet(none, none, none));
+    for (const float record : {0.3f, 12.0f, notANumber}) {
+        one[2] = record;
+        EXPECT_FALSE(noWorldPlayedYet(one, none, none)) << record;
+        EXPECT_FALSE(noWorldPlayedYet(none, one, none)) << record;
+        EXPECT_FALSE(noWorldPlayedYet(none, none, one)) << record;
+    }
+
     struct Case { unsigned width; float progress; int columns; };
     const Case cases[] = {
         {201, notANumber, 1}, {201, -infinity, 1}, {201, -1.0f, 1}, {201, 0.5f, 101}, {201, 1.0f, 201},

@@ -48,6 +48,14 @@ TEST_F(InterfaceWindowTest, ReadsTheSavedProfileAndSavesItBack)
     EXPECT_EQ(again.records.worldBestScore[1], 0.0f);
 }
 
+TEST_F(InterfaceWindowTest, AFirstRunsTutorialRowSaysStartHereUntilAWorldIsPlayed)
+{
+    iface->refreshWorldTexts();
+    EXPECT_TRUE(iface->records.tutorialHintShown);
+    showRunResult(view, *iface, 20, 0.1f, 0.0f, false, 1);
+    EXPECT_FALSE(iface->records.tutorialHintShown);
+}
+
 TEST_F(InterfaceWindowTest, RunResultSetsFlagsTextsAndStartsTheResultsOnce)
 {
     iface->records.worldProgress = {0.0f, 0.0f, 0.0f, 0.5f};
