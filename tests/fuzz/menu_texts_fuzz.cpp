@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < 4; ++i) {
         if (!saneTime(timeText(bestTime[i]))) std::abort();
         const std::string time = worldTimeListText(progress[i], bestTime[i]);
-        if (time != "locked" && !saneTime(time)) std::abort();
+        if (time != "locked" && time != "not yet" && !saneTime(time)) std::abort();
         if (worldScoreListText(bestScore[i]).empty()) std::abort();
         const unsigned width = in.next<std::uint16_t>();   // a texture's width
         const int columns = dotsColumns(width, progress[i]);

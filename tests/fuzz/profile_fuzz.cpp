@@ -71,10 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!validProgress(progress[i]) || !validBestScore(bestScore[i]) || !validBestTime(bestTime[i]))
             std::abort();
         const std::string time = worldTimeListText(progress[i], bestTime[i]);
-        if (time != "locked" && !saneTime(time)) std::abort();
+        if (time != "locked" && time != "not yet" && !saneTime(time)) std::abort();
         const std::string score = worldScoreListText(bestScore[i]);
-        // The stream's float format: never negative, never "nan" or "inf".
-        if (score.empty() || score[0] == '-' || score.find('n') != std::string::npos) std::abort();
+        // A world without a score says so; a score in the stream's float
+        // format: never negative, never "nan" or "inf".
+        if (score != "not yet" && (score.empty() || score[0] == '-' || score.find('n') != std::string::npos))
+            std::abort();
         const int columns = dotsColumns(64, progress[i]);
         if (columns < 1 || columns > 64) std::abort();
     }
